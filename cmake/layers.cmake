@@ -1,0 +1,27 @@
+# Sets `result` to every source file below `folder`.
+function(sources_of result folder)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*.cpp)
+  set(${result} ${files} PARENT_SCOPE)
+endfunction()
+
+# A library made of src/<name> that stands on the given layers. Its include path holds only a link to its own
+# folder, so including a header of a layer that it does not stand on fails the build.
+function(add_layer name)
+  set(includes ${CMAKE_BINARY_DIR}/include/${name})
+  file(MAKE_DIRECTORY ${includes})
+  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${name} ${includes}/${name} SYMBOLIC)
+
+  sources_of(sources ${name})
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${includes})
+  target_link_libraries(${name} PUBLIC ${ARGN})
+  if(name STREQUAL engine OR name STREQUAL foundations)
+    target_precompile_headers(${name} PRIVATE ${COMMON_HEADERS})
+  else()
+    target_precompile_headers(${name} REUSE_FROM foundations)
+  endif()
+  if(NOT name STREQUAL engine)
+    # The frame's time goes to the engine; the game's own code gains more from building quickly.
+    target_compile_options(${name} PRIVATE -O1)
+  endif()
+endfunction()

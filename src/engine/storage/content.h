@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/storage/json_fwd.h"
+
+/// The baked content folder: what it holds under each resource path, and in which file.
+namespace nursery::content {
+
+enum class Kind { Sprite, Clip, Rig, Record };
+
+/// Where a baked sprite lies. Measures are in pixels of its page, from the top left.
+struct SpriteEntry {
+    std::filesystem::path page; ///< A PNG with straight alpha.
+    Vec2 pageSize;
+    Vec2 corner, size;
+    Vec2 pivot;      ///< From `corner`.
+    float scale = 1; ///< Page pixels to the design pixel.
+};
+
+/// A baked sound or piece of music.
+struct ClipEntry {
+    std::filesystem::path file;
+    float seconds = 0;
+};
+
+/// The content folder that belongs to the running program, in a build tree or installed.
+std::filesystem::path locate();
+
+/// Reads the folder's index. Throws std::runtime_error naming the file when it is absent or malformed.
+void open(const std::filesystem::path& folder);
+
+/// The open folder; fonts lie in its "fonts".
+const std::filesystem::path& folder();
+
+/// Each gives nothing for an unknown resource path.
+const SpriteEntry* findSprite(std::string_view path);
+const ClipEntry* findClip(std::string_view path);
+const Json* findRecord(std::string_view path);
+
+/// The files that together make a rig, its base file first; none for an unknown path.
+std::vector<std::filesystem::path> findRigFiles(std::string_view path);
+
+/// A data record; a missing one is recorded as a fault and reads as an empty object.
+const Json& record(std::string_view path);
+
+/// The resource paths directly inside a resource folder, numbers in their natural order.
+std::vector<std::string> list(Kind kind, std::string_view resourceFolder);
+
+/// Every resource path of a kind.
+std::vector<std::string> listAll(Kind kind);
+
+} // namespace nursery::content
