@@ -12,7 +12,9 @@ function(add_layer name)
   file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${name} ${includes}/${name} SYMBOLIC)
 
   sources_of(sources ${name})
-  add_library(${name} STATIC ${sources})
+  # An empty source lets a layer exist before it has code.
+  file(CONFIGURE OUTPUT ${includes}.cpp CONTENT "")
+  add_library(${name} STATIC ${sources} ${includes}.cpp)
   target_include_directories(${name} PUBLIC ${includes})
   target_link_libraries(${name} PUBLIC ${ARGN})
   if(name STREQUAL engine OR name STREQUAL foundations)

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/node.h"
+
+namespace nursery {
+
+/// A single scene replaces the open ones; an additive one joins them.
+enum class LoadSceneMode { Single, Additive };
+
+/// A scene on its way: built at the beginning of the next frame, and opened at the beginning of a later one.
+struct SceneLoad {
+    /// Where the progress rests while activation is held.
+    static constexpr float ready = 0.9f;
+
+    bool allowActivation = true;
+    float progress = 0;
+    bool isDone = false;
+    /// There is no such scene. The load is done at once and the open scenes stay.
+    bool failed = false;
+};
+
+namespace scenes {
+
+/// Begins to load a scene of the catalogue. Loads finish in the order in which they were begun.
+std::shared_ptr<SceneLoad> load(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+
+/// The name of the last single scene; empty before the first.
+const std::string& activeName();
+
+/// Its root, for objects that belong to no other node; before the first scene, the persistent root.
+Node& activeRoot();
+
+/// Raised with a scene's name after its create and enable handlers, before its start handlers.
+Event<const std::string&, LoadSceneMode>& loaded();
+
+/// Takes the oldest load one step on.
+void advanceLoads();
+
+} // namespace scenes
+} // namespace nursery

@@ -1,0 +1,7 @@
+#include "scenes/areas.h"
+
+namespace nursery {
+
+void catalogueServices([[maybe_unused]] Catalogue& catalogue) {}
+
+} // namespace nursery
