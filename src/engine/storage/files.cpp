@@ -1,0 +1,86 @@
+#include "engine/storage/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+
+namespace nursery::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uintmax_t largestFile = 128 << 20;
+
+bool writeAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const auto written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string> read(const fs::path& file) {
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    if (error || size > largestFile) return std::nullopt;
+    std::string bytes(size, '\0');
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.read(bytes.data(), std::streamsize(size))) return std::nullopt;
+    return bytes;
+}
+
+// No fsync: saves happen within a frame, and the rename alone keeps a killed process from leaving half a file.
+bool write(const fs::path& file, std::string_view bytes) {
+    std::error_code ignored;
+    fs::create_directories(file.parent_path(), ignored);
+    const fs::path draft = fs::path(file) += ".draft";
+    const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor < 0) return false;
+    const bool written = writeAll(descriptor, bytes);
+    if (::close(descriptor) == 0 && written && std::rename(draft.c_str(), file.c_str()) == 0) return true;
+    fs::remove(draft, ignored);
+    return false;
+}
+
+bool exists(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(path, ignored);
+}
+
+bool removeTree(const fs::path& path) {
+    std::error_code error;
+    fs::remove_all(path, error);
+    return !error;
+}
+
+bool replaceFolder(const fs::path& target, const fs::path& replacement) {
+    if (::renameat2(AT_FDCWD, replacement.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+        removeTree(replacement);
+        return true;
+    }
+    // There is nothing to exchange with, or the file system cannot exchange.
+    const fs::path former = fs::path(target) += ".former";
+    removeTree(former);
+    const bool movedAside = std::rename(target.c_str(), former.c_str()) == 0;
+    if (std::rename(replacement.c_str(), target.c_str()) != 0) {
+        if (movedAside) std::rename(former.c_str(), target.c_str());
+        return false;
+    }
+    removeTree(former);
+    return true;
+}
+
+bool isPlainName(std::string_view name) {
+    const auto isOdd = [](unsigned char c) { return c < ' ' || c == 0x7f || c == '/' || c == '\\' || c == ':'; };
+    return !name.empty() && name != "." && name != ".." && std::none_of(name.begin(), name.end(), isOdd);
+}
+
+} // namespace nursery::files
