@@ -24,6 +24,9 @@ public:
     /// Enabled, on a node that is active in the tree.
     bool isActiveAndEnabled() const { return live_; }
 
+    /// Whether its class overrides a pointer handler.
+    bool hearsPointer() const { return hearsPointer_; }
+
     /// Removes the component at the end of the frame.
     void destroy();
 
@@ -81,6 +84,14 @@ private:
     bool listed_ = false;
     bool ended_ = false;
     bool hasRunRoutines_ = false;
+    bool hearsPointer_ = false;
 };
+
+/// A component class that leaves all four pointer handlers as `Component` has them.
+template <class T>
+concept DeafToPointer = std::same_as<decltype(&T::onPointerDown), void (Component::*)()> &&
+    std::same_as<decltype(&T::onPointerDrag), void (Component::*)()> &&
+    std::same_as<decltype(&T::onPointerTap), void (Component::*)()> &&
+    std::same_as<decltype(&T::onPointerUp), void (Component::*)()>;
 
 } // namespace nursery

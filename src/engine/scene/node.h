@@ -63,7 +63,9 @@ public:
     /// Adds a component. On a live node its create and enable handlers run at once.
     template <class T, class... Args>
     T& add(Args&&... args) {
-        return static_cast<T&>(attach(std::make_unique<T>(std::forward<Args>(args)...)));
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        static_cast<Component&>(*component).hearsPointer_ = !DeafToPointer<T>;
+        return static_cast<T&>(attach(std::move(component)));
     }
 
     /// The first component of a type, or null.
