@@ -1,0 +1,25 @@
+#pragma once
+
+#include "art/raster.h"
+
+namespace nursery::bake {
+
+/// The room around each picture on a shared page, in pixels.
+constexpr int kBorder = 2;
+
+/// Where a picture's top left corner lies on its page.
+struct Placement {
+    const Picture* picture;
+    int x = 0, y = 0;
+};
+
+/// One texture of an atlas.
+struct Page {
+    int width = 0, height = 0;
+    std::vector<Placement> placements;
+};
+
+/// Lays pictures out on pages that are no larger than needed. A large picture fills a page of its own exactly.
+std::vector<Page> pack(const std::vector<Picture>& pictures);
+
+} // namespace nursery::bake

@@ -1,0 +1,45 @@
+#include <fmt/core.h>
+
+#include <nlohmann/json.hpp>
+
+#include "art/atlas.h"
+#include "job.h"
+
+namespace nursery::bake {
+namespace {
+
+Json bakeSheet(const Sheet& sheet, const std::string& name, const fs::path& folder) {
+    const std::vector<Picture> pictures = rasterise(sheet);
+    Json entries = Json::array();
+    int number = 0;
+    for (const Page& page : pack(pictures)) {
+        const std::string file = fmt::format("{}-{}.png", name, number++);
+        Image image(page.width, page.height);
+        for (const auto& [picture, x, y] : page.placements) {
+            paste(image, picture->image, x, y, kBorder);
+            entries.push_back({{"kind", "sprite"},
+                               {"path", picture->source.id},
+                               {"file", file},
+                               {"page", {page.width, page.height}},
+                               {"corner", {x, y}},
+                               {"size", {picture->image.width, picture->image.height}},
+                               {"pivot", {picture->pivotX, picture->pivotY}},
+                               {"scale", picture->source.scale}});
+        }
+        writePng(std::move(image), folder / file);
+    }
+    return entries;
+}
+
+} // namespace
+
+std::vector<Job> sheetJobs(const fs::path& source, const fs::path& assets) {
+    const Sheet sheet = loadSheet(source, assets);
+    if (sheet.sprites.empty())
+        throw std::runtime_error("no top-level <g> has an id; name a file of shared shapes *.defs.svg");
+    const std::string name = source.stem();
+    return {{.key = digest(BAKE_VERSION + name + sheet.rootAttributes + sheet.body),
+             .make = [=](const fs::path& folder) { return bakeSheet(sheet, name, folder); }}};
+}
+
+} // namespace nursery::bake
