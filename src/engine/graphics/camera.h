@@ -5,13 +5,22 @@
 
 namespace nursery {
 
-/// What is drawn on. Screen positions are in its pixels, from the bottom left.
+/// What is drawn on: all of the window, or its middle between black bars where the window's shape lies beyond 4:3
+/// to 19.5:9. Screen positions are in its pixels, from the bottom left.
 namespace screen {
 
 Vec2 size();
 /// Width over height.
 float aspect();
-void resize(Vec2 size);
+
+/// Fits the screen into a window of so many pixels.
+void resize(Vec2 windowSize);
+Vec2 windowSize();
+/// Where the screen lies in the window, from the bottom left.
+Rect viewport();
+/// Between screen positions and the window's pixels, which count from the top left.
+Vec2 fromWindow(Vec2 pixel);
+Vec2 toWindow(Vec2 screenPosition);
 
 } // namespace screen
 
@@ -33,6 +42,7 @@ public:
     Vec2 screenToWorld(Vec2 screenPosition) const;
     Vec2 worldToScreen(Vec2 worldPosition) const;
 
+    void onCreate() override;
     void onEnable() override;
 };
 

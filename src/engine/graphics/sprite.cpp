@@ -1,0 +1,66 @@
+#include "engine/graphics/sprite.h"
+
+#include "engine/base/faults.h"
+#include "engine/graphics/texture_storage.h"
+#include "engine/storage/content.h"
+
+namespace nursery {
+namespace {
+
+/// About as wide as the screen, with a page to itself: it is never drawn small.
+bool isBackground(const content::SpriteEntry& entry) {
+    return entry.size.x / entry.scale >= 1200 &&
+           entry.size.x * entry.size.y >= 0.75f * entry.pageSize.x * entry.pageSize.y;
+}
+
+} // namespace
+
+Sprite Sprite::load(std::string_view path) {
+    Sprite sprite = find(path);
+    if (!sprite) faults::missing("sprite", path);
+    return sprite;
+}
+
+Sprite Sprite::find(std::string_view path) {
+    const content::SpriteEntry* entry = content::findSprite(path);
+    if (!entry) return {};
+    Sprite sprite{std::string(path), Texture::ofContent(entry->page, int(entry->pageSize.x), int(entry->pageSize.y))};
+    if (isBackground(*entry)) sprite.texture->storage().mipmapped = false;
+
+    const Vec2 corner(entry->corner.x, entry->pageSize.y - entry->corner.y - entry->size.y);
+    sprite.uv = {corner / entry->pageSize, (corner + entry->size) / entry->pageSize};
+    const Vec2 pivot(entry->pivot.x, entry->size.y - entry->pivot.y);
+    const float pagePixelsPerUnit = entry->scale * pixelsPerUnit;
+    sprite.bounds = {-pivot / pagePixelsPerUnit, (entry->size - pivot) / pagePixelsPerUnit};
+    return sprite;
+}
+
+std::vector<Sprite> Sprite::loadFolder(std::string_view folder) {
+    std::vector<Sprite> sprites;
+    for (const std::string& path : content::list(content::Kind::Sprite, folder)) sprites.push_back(load(path));
+    return sprites;
+}
+
+Sprite Sprite::of(TexturePtr texture, float texturePixelsPerUnit) {
+    if (!texture) return {};
+    const Vec2 size = Vec2(texture->width(), texture->height()) / texturePixelsPerUnit;
+    return {.path = texture->name, .texture = texture, .bounds = Rect::around(Vec2(0), size)};
+}
+
+TexturePtr Sprite::cutOut() const {
+    if (!texture) return nullptr;
+    const Vec2 pageSize(texture->width(), texture->height());
+    const auto toPixel = [&](Vec2 at) { return glm::ivec2(glm::round(glm::clamp(at, 0.0f, 1.0f) * pageSize)); };
+    const glm::ivec2 corner = toPixel(uv.min), size = toPixel(uv.max) - corner;
+
+    TexturePtr cut = Texture::create(size.x, size.y);
+    cut->name = name();
+    const std::vector<std::uint8_t>& page = texture->storage().pixels();
+    for (int y = 0; y < size.y && size.x > 0; ++y) {
+        std::copy_n(&page[(std::size_t(corner.y + y) * texture->width() + corner.x) * 4], size.x * 4,
+                    &cut->editPixels()[std::size_t(y) * size.x * 4]);
+    }
+    return cut;
+}
+
+} // namespace nursery
