@@ -50,6 +50,8 @@ World::~World() {
     end(persistentRoot().componentsInTree());
     delete &persistentRoot();
     roots_.clear();
+    // Static fields let go of the run's pictures while the modules that made them are still there.
+    for (const auto reset : resets()) reset();
     while (!endings_.empty()) {
         const auto ending = endings_.back();
         endings_.pop_back();
