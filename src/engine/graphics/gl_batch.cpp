@@ -1,0 +1,241 @@
+#include "engine/graphics/gl_batch.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+
+#include "engine/graphics/quad.h"
+#include "engine/graphics/texture_storage.h"
+
+namespace nursery {
+namespace {
+
+constexpr int unitCount = 8;
+constexpr int noUnit = -1;
+
+// A software renderer reads every unit of a call for every pixel. So what covers this share of the view shares its
+// call with no other texture, as long as the frame has calls to spare.
+constexpr float largeShare = 0.12f;
+constexpr int spareCalls = 12;
+
+Rect boundsOf(std::span<const Vertex> vertices, Vec2 Vertex::*member) {
+    Rect bounds{vertices[0].*member, vertices[0].*member};
+    for (const Vertex& vertex : vertices)
+        bounds = {glm::min(bounds.min, vertex.*member), glm::max(bounds.max, vertex.*member)};
+    return bounds;
+}
+
+Rect intersection(const Rect& a, const Rect& b) {
+    const Vec2 min = glm::max(a.min, b.min);
+    return {min, glm::max(min, glm::min(a.max, b.max))};
+}
+
+float areaOf(const Rect& rect) {
+    return rect.size().x * rect.size().y;
+}
+
+std::array<std::uint8_t, 4> premultiplied(Color color) {
+    const float alpha = std::clamp(color.a, 0.0f, 1.0f) * 255;
+    const auto scaled = [&](float channel) { return std::uint8_t(std::clamp(channel, 0.0f, 1.0f) * alpha + 0.5f); };
+    return {scaled(color.r), scaled(color.g), scaled(color.b), scaled(1)};
+}
+
+bool isPlain(const Material& material) {
+    return material.shader != Material::maskShader && material.textureOffset == Vec2(0) &&
+           !material.texture("_MainTex");
+}
+
+void clearTo(Color color) {
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+} // namespace
+
+GlBatch::GlBatch() {
+    GLuint layout = 0;
+    std::array<GLuint, 2> buffers{};
+    glGenVertexArrays(1, &layout);
+    glBindVertexArray(layout);
+    glGenBuffers(2, buffers.data());
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), at(offsetof(Corner, position)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), at(offsetof(Corner, uv)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Corner), at(offsetof(Corner, tint)));
+    glVertexAttribIPointer(3, 1, GL_INT, sizeof(Corner), at(offsetof(Corner, unit)));
+    for (GLuint attribute = 0; attribute < 4; ++attribute) glEnableVertexAttribArray(attribute);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    // Now, rather than with a stutter in the middle of play.
+    for (int units = 0; units <= unitCount; ++units) shaders_.use({units});
+}
+
+void GlBatch::begin(const Rect& viewport, const Rect& view, Color background) {
+    viewport_ = viewport;
+    view_ = view;
+    drawCalls_ = maskDepth_ = 0;
+    writingMask_ = false;
+    clips_ = {viewport};
+    applyMask();
+    glDisable(GL_SCISSOR_TEST);
+    clearTo(Color::black());
+    glEnable(GL_SCISSOR_TEST);
+    applyClip();
+    clearTo(background);
+    glViewport(GLint(viewport.min.x), GLint(viewport.min.y), GLsizei(viewport.size().x), GLsizei(viewport.size().y));
+}
+
+int GlBatch::end() {
+    flush();
+    return drawCalls_;
+}
+
+void GlBatch::sprite(const Sprite& sprite, const Affine& toWorld, Color tint, const Material* material) {
+    if (sprite) triangles(sprite.texture, quadOf(sprite, toWorld, tint), quadIndices, material);
+}
+
+void GlBatch::triangles(const TexturePtr& texture, std::span<const Vertex> vertices,
+                        std::span<const std::uint16_t> indices, const Material* material) {
+    if (std::none_of(vertices.begin(), vertices.end(), [](const Vertex& vertex) { return vertex.color.a > 0; })) return;
+    const float shownArea = areaOf(intersection(boundsOf(vertices, &Vertex::position), view_));
+    if (!(shownArea > 0)) return;
+
+    if (material && !isPlain(*material)) {
+        drawMaterial(texture, vertices, indices, *material);
+    } else {
+        append(vertices, indices, unitFor(texture, shownArea > largeShare * areaOf(view_)));
+    }
+}
+
+int GlBatch::unitFor(const TexturePtr& texture, bool large) {
+    const auto place = [&] { return std::find(textures_.begin(), textures_.end(), texture); };
+    const bool isNew = texture && place() == textures_.end();
+    const int needed = int(textures_.size()) + isNew;
+    const bool costly = (large || holdsLarge_) && needed > 1 && drawCalls_ < spareCalls;
+    if (needed > unitCount || costly) flush();
+
+    holdsLarge_ |= large;
+    if (!texture) return noUnit;
+    if (place() == textures_.end()) textures_.push_back(texture);
+    return int(place() - textures_.begin());
+}
+
+void GlBatch::append(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices, int unit) {
+    for (const std::uint16_t index : indices) indices_.push_back(std::uint32_t(corners_.size()) + index);
+    const Vec2 centre = view_.centre(), toDevice = 2.0f / view_.size();
+    for (const Vertex& vertex : vertices)
+        corners_.push_back({(vertex.position - centre) * toDevice, vertex.uv, premultiplied(vertex.color), unit});
+}
+
+void GlBatch::drawMaterial(const TexturePtr& texture, std::span<const Vertex> vertices,
+                           std::span<const std::uint16_t> indices, const Material& material) {
+    flush();
+    Rect part = boundsOf(vertices, &Vertex::uv);
+    append(vertices, indices, 0);
+    for (Corner& corner : corners_) corner.uv = (corner.uv - part.min) / glm::max(part.size(), 1e-6f);
+
+    textures_ = {texture, nullptr, nullptr};
+    if (const TexturePtr replacement = material.texture("_MainTex")) {
+        textures_[0] = replacement;
+        part = {Vec2(0), Vec2(1)};
+    }
+    if (material.shader == Material::maskShader) {
+        textures_[1] = material.texture("_MainTexMiddle");
+        textures_[2] = material.texture("_MaskTex");
+    }
+    std::replace(textures_.begin(), textures_.end(), TexturePtr(), white_);
+
+    const GLuint program = shaders_.use({.units = 3, .material = true, .cutOut = writingMask_});
+    glUniform4f(glGetUniformLocation(program, "part"), part.min.x, part.min.y, part.size().x, part.size().y);
+    glUniform2f(glGetUniformLocation(program, "offset"), material.textureOffset.x, material.textureOffset.y);
+    submit();
+}
+
+void GlBatch::flush() {
+    if (corners_.empty()) return;
+    shaders_.use({.units = int(textures_.size()), .cutOut = writingMask_});
+    submit();
+}
+
+void GlBatch::submit() {
+    for (std::size_t unit = 0; unit < textures_.size(); ++unit) {
+        Texture* texture = textures_[unit].get();
+        glActiveTexture(GL_TEXTURE0 + unit);
+        uploadTextures({&texture, 1});
+        glBindTexture(GL_TEXTURE_2D, texture->storage().deviceId);
+    }
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::span(corners_).size_bytes()), corners_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(indices_).size_bytes()), indices_.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, GLsizei(indices_.size()), GL_UNSIGNED_INT, nullptr);
+    ++drawCalls_;
+    corners_.clear();
+    indices_.clear();
+    textures_.clear();
+    holdsLarge_ = false;
+}
+
+// The stencil holds the number of open masks that each pixel is inside.
+void GlBatch::pushMask(const std::function<void()>& shape) {
+    flush();
+    glEnable(GL_STENCIL_TEST);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_EQUAL, maskDepth_, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    writingMask_ = true;
+    shape();
+    flush();
+    writingMask_ = false;
+    ++maskDepth_;
+    applyMask();
+}
+
+void GlBatch::popMask() {
+    if (maskDepth_ == 0) return;
+    flush();
+    glDisable(GL_SCISSOR_TEST);
+    if (maskDepth_ == 1) {
+        glClear(GL_STENCIL_BUFFER_BIT);
+    } else {
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
+        append(quadOf({.bounds = view_}, {}, {}), quadIndices, noUnit);
+        flush();
+    }
+    glEnable(GL_SCISSOR_TEST);
+    --maskDepth_;
+    applyMask();
+}
+
+void GlBatch::applyMask() const {
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilFunc(GL_EQUAL, maskDepth_, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    (maskDepth_ > 0 ? glEnable : glDisable)(GL_STENCIL_TEST);
+}
+
+void GlBatch::pushClip(const Rect& world) {
+    flush();
+    const auto toPixel = [&](Vec2 point) {
+        return glm::round(viewport_.min + (point - view_.min) / view_.size() * viewport_.size());
+    };
+    clips_.push_back(intersection(clips_.back(), {toPixel(world.min), toPixel(world.max)}));
+    applyClip();
+}
+
+void GlBatch::popClip() {
+    if (clips_.size() < 2) return;
+    flush();
+    clips_.pop_back();
+    applyClip();
+}
+
+void GlBatch::applyClip() const {
+    const Rect& clip = clips_.back();
+    glScissor(GLint(clip.min.x), GLint(clip.min.y), GLsizei(clip.size().x), GLsizei(clip.size().y));
+}
+
+} // namespace nursery

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/graphics/batch.h"
+#include "engine/graphics/shaders.h"
+
+namespace nursery {
+
+/// The batch on OpenGL ES 3. One draw call spans several textures; a material, a mask or a clip ends it.
+class GlBatch final : public Batch {
+public:
+    /// Needs a current context, which then owns what the batch makes in it.
+    GlBatch();
+
+    /// Clears the bound framebuffer, and shows `view` of the world in `viewport` of its pixels.
+    void begin(const Rect& viewport, const Rect& view, Color background);
+    /// Draws what is left, and gives the number of draw calls since `begin`.
+    int end();
+
+    void sprite(const Sprite& sprite, const Affine& toWorld, Color tint, const Material* material) override;
+    void triangles(const TexturePtr& texture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
+                   const Material* material) override;
+    void pushMask(const std::function<void()>& shape) override;
+    void popMask() override;
+    void pushClip(const Rect& world) override;
+    void popClip() override;
+
+private:
+    /// A vertex as the device reads it.
+    struct Corner {
+        Vec2 position, uv;
+        std::array<std::uint8_t, 4> tint; ///< Premultiplied.
+        std::int32_t unit;
+    };
+
+    /// The unit that a texture has in the coming call, which may have to be a new call.
+    int unitFor(const TexturePtr& texture, bool large);
+    void append(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices, int unit);
+    void drawMaterial(const TexturePtr& texture, std::span<const Vertex> vertices,
+                      std::span<const std::uint16_t> indices, const Material& material);
+    /// Draws what has been collected.
+    void flush();
+    /// The same with the program that is in use.
+    void submit();
+    void applyMask() const;
+    void applyClip() const;
+
+    Shaders shaders_;
+    TexturePtr white_ = Texture::create(1, 1, Color::white());
+
+    Rect viewport_, view_;
+    int drawCalls_ = 0;
+    int maskDepth_ = 0;
+    bool writingMask_ = false;
+    std::vector<Rect> clips_; ///< In pixels; the first is the viewport.
+
+    // The coming draw call.
+    std::vector<Corner> corners_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<TexturePtr> textures_;
+    bool holdsLarge_ = false;
+};
+
+} // namespace nursery

@@ -1,0 +1,102 @@
+#include "engine/graphics/shaders.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+namespace nursery {
+namespace {
+
+constexpr const char* vertexSource = R"(#version 300 es
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 cornerUv;
+layout(location = 2) in vec4 cornerTint;
+layout(location = 3) in int cornerUnit;
+out vec2 uv;
+out vec4 tint;
+flat out int unit;
+void main() {
+    gl_Position = vec4(position, 0, 1);
+    uv = cornerUv;
+    tint = cornerTint;
+    unit = cornerUnit;
+})";
+
+// With this bias, art at its usual size is read from the full picture alone and stays crisp.
+constexpr const char* fragmentStart = R"(#version 300 es
+precision highp float;
+const float bias = -0.6;
+in vec2 uv;
+in vec4 tint;
+flat in int unit;
+uniform sampler2D pictures[8];
+uniform vec4 part;
+uniform vec2 offset;
+out vec4 color;
+void main() {
+    color = vec4(1);
+)";
+
+// Here uv spans the sprite, and `part` is the corner and size of the picture in its texture.
+constexpr const char* materialBody = R"(
+    vec2 at = uv * part.zw;
+    vec2 stepX = dFdx(at) * exp2(bias), stepY = dFdy(at) * exp2(bias);
+    if (offset != vec2(0)) {
+        vec2 edge = 0.5 / vec2(textureSize(pictures[0], 0));
+        at = clamp(fract(uv + offset) * part.zw, edge, part.zw - edge);
+    }
+    color = textureGrad(pictures[0], part.xy + at, stepX, stepY);
+    vec4 paint = texture(pictures[1], uv, bias) * texture(pictures[2], uv, bias).a;
+    color.rgb *= paint.rgb + 1.0 - paint.a;
+)";
+
+std::string fragmentSource(Shaders::Variant variant) {
+    std::string source = fragmentStart;
+    if (variant.material) {
+        source += materialBody;
+    } else {
+        for (int unit = 0; unit < variant.units; ++unit)
+            source += fmt::format("if (unit == {0}) color = texture(pictures[{0}], uv, bias);\n", unit);
+    }
+    source += "color *= tint;\n";
+    if (variant.cutOut) source += "if (color.a < 0.5) discard;\n";
+    return source + "}";
+}
+
+void attach(GLuint program, GLenum stage, const char* source) {
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint link(Shaders::Variant variant) {
+    const GLuint program = glCreateProgram();
+    attach(program, GL_VERTEX_SHADER, vertexSource);
+    attach(program, GL_FRAGMENT_SHADER, fragmentSource(variant).c_str());
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::array<char, 512> reason{};
+        glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
+        throw std::runtime_error(fmt::format("the graphics driver refuses a shader: {}", reason.data()));
+    }
+    glUseProgram(program);
+    for (int unit = 0; unit < variant.units; ++unit)
+        glUniform1i(glGetUniformLocation(program, fmt::format("pictures[{}]", unit).c_str()), unit);
+    return program;
+}
+
+} // namespace
+
+unsigned Shaders::use(Variant variant) {
+    unsigned& program = programs_[variant];
+    if (!program) program = link(variant);
+    glUseProgram(program);
+    return program;
+}
+
+} // namespace nursery

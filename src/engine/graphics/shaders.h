@@ -1,0 +1,30 @@
+#pragma once
+
+#include <compare>
+#include <map>
+
+namespace nursery {
+
+/// The batcher's shader programs, each compiled when it is first used. They last as long as the display.
+class Shaders {
+public:
+    /// What a program has to do. The less that is, the less a pixel costs a software renderer.
+    struct Variant {
+        /// How many texture units a vertex may choose from.
+        int units = 0;
+        /// Draws a material: its picture is in unit 0, its paint in 1 and its mask in 2.
+        bool material = false;
+        /// Leaves out what is mostly transparent, for the stencil.
+        bool cutOut = false;
+
+        auto operator<=>(const Variant&) const = default;
+    };
+
+    /// Makes a program current and gives its id. Throws std::runtime_error when the driver refuses it.
+    unsigned use(Variant variant);
+
+private:
+    std::map<Variant, unsigned> programs_;
+};
+
+} // namespace nursery
