@@ -1,0 +1,17 @@
+#include "scenes/services/service_objects.h"
+
+#include "engine/online/deployment.h"
+#include "services/promotions/download_zip_resource.h"
+#include "services/zandle_runtime_manager.h"
+
+namespace nursery {
+
+void addServiceObjects(Node& scene) {
+    scene.addChild("ZandleRuntimeManager").add<ZandleRuntimeManager>();
+
+    auto& download = scene.addChild("DownloadZipResource").add<DownloadZipResource>();
+    download.linkVersion = deployment::current().promotions.versionAddress;
+    download.linkResource = deployment::current().promotions.archiveAddress;
+}
+
+} // namespace nursery
