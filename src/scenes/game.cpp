@@ -1,7 +1,9 @@
 #include "scenes/game.h"
 
 #include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
 #include "scenes/areas.h"
+#include "scenes/services/service_objects.h"
 
 namespace nursery {
 
@@ -16,6 +18,7 @@ void startGame() {
 }
 
 void startGameAt(std::string_view scene) {
+    World::current().persistentRoot().buildChild("Services", addServiceObjects);
     scenes::load(scene);
 }
 

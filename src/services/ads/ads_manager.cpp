@@ -44,9 +44,9 @@ ads::Request AdsManager::CreateAdRequest() {
     ads::Request request;
     request.testDevices = deployment::current().ads.testDevices;
     request.testDevices.insert(request.testDevices.begin(), ads::Request::simulator);
-    request.keywords = {"baby games", "kids games",  "little nursery", "toys",        "little girl",
-                        "baby boy",   "toddler games", "kids toys",    "1 year olds", "2 year olds",
-                        "3 year olds", "4 year olds", "5 year olds"};
+    request.keywords = {"baby games",  "kids games",    "little nursery", "toys",        "little girl",
+                        "baby boy",    "toddler games", "kids toys",      "1 year olds", "2 year olds",
+                        "3 year olds", "4 year olds",   "5 year olds"};
     request.childDirected = true;
     request.extras["color_bg"] = "9B30FF";
     return request;
