@@ -66,8 +66,8 @@ bool Mixer::isPlaying(const AudioSource& source) const {
 
 void Mixer::advance() {
     stop([](const Voice& voice) { return !voice.source || !voice.source->isActiveAndEnabled(); });
-    std::erase_if(voices_,
-                  [](const Voice& voice) { return !voice.isPlaying() && gameTime::realNow() > voice.ends + deviceLag; });
+    std::erase_if(
+        voices_, [](const Voice& voice) { return !voice.isPlaying() && gameTime::realNow() > voice.ends + deviceLag; });
     for (const Voice& voice : voices_) audio::device::setGain(voice.id, gainOf(*voice.source));
 }
 

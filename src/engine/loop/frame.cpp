@@ -1,9 +1,14 @@
 #include "engine/loop/frame.h"
 
+#include "engine/audio/audio.h"
+#include "engine/input/pointer.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween.h"
 
 namespace nursery {
 
@@ -15,25 +20,27 @@ void stepFrame() {
     scenes::advanceLoads();
     world.runStarts();
 
-    // Input
+    pointer::advance();
+    // The UI claims its presses here.
+    pointer::sendToColliders();
 
     world.runStarts();
 
-    // Contacts and physics
+    physics::advance();
 
     world.runUpdates();
     perRun<Scheduler>().resumeDue();
 
-    // Tweens
+    tween::advance();
 
     // What this frame has switched on is never drawn unstarted.
     world.runStarts();
 
     // Animators and skeletons
 
-    // Particles
+    ParticleSystem::advanceAll();
 
-    // Sound
+    audio::advance();
 
     world.destroyDoomed();
 

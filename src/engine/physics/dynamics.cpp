@@ -81,7 +81,8 @@ void Dynamics::remove(const RigidBody& body) {
 
 b2Body& Dynamics::mirror(Component& original, b2BodyType type, const std::vector<Ref<Collider>>& solids,
                          float bounciness) {
-    auto twin = std::find_if(twins_.begin(), twins_.end(), [&](const Twin& t) { return t.original.get() == &original; });
+    auto twin =
+        std::find_if(twins_.begin(), twins_.end(), [&](const Twin& t) { return t.original.get() == &original; });
     if (twin == twins_.end()) {
         b2BodyDef definition;
         definition.type = type;

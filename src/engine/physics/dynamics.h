@@ -1,5 +1,6 @@
 #pragma once
 
+#include <box2d/b2_body.h>
 #include <box2d/b2_world.h>
 #include <box2d/b2_world_callbacks.h>
 

@@ -46,7 +46,9 @@ bool cutEar(std::vector<Vec2>& outline, std::vector<Shape::Piece>& pieces) {
     for (std::size_t i = 0; i < count; ++i) {
         const Shape::Piece ear{outline[(i + count - 1) % count], outline[i], outline[(i + 1) % count]};
         const float bend = turn(ear[0], ear[1], ear[2]);
-        const auto intrudes = [&](Vec2 p) { return p != ear[0] && p != ear[1] && p != ear[2] && pieceContains(ear, p); };
+        const auto intrudes = [&](Vec2 p) {
+            return p != ear[0] && p != ear[1] && p != ear[2] && pieceContains(ear, p);
+        };
         if (bend < 0 || (bend > 0 && std::any_of(outline.begin(), outline.end(), intrudes))) continue;
         if (bend > 0) pieces.push_back(ear);
         outline.erase(outline.begin() + std::ptrdiff_t(i));
