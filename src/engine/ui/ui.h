@@ -29,8 +29,8 @@ struct Target {
 /// The interactable controls that a finger can reach: not those that are covered, clipped away or off screen.
 std::vector<Target> targets();
 
-/// Hands this frame's pointer to the controls. True when a press has landed on the UI.
-bool dispatchPointer();
+/// Hands this frame's pointer to the controls. A press that lands on the UI is kept from the colliders.
+void dispatchPointer();
 
 /// Lays out every canvas.
 void layOut();
