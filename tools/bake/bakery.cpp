@@ -68,6 +68,8 @@ std::vector<Job> jobsOf(const fs::path& file, const fs::path& assets) {
     if (name.ends_with(".svg") && !name.ends_with(".defs.svg")) return sheetJobs(file, assets);
     if (name.ends_with(".rig.json")) return rigJobs(file);
     if (name.ends_with(".data.json")) return recordJobs(file);
+    if (name.ends_with(".abc")) return scoreJobs(file);
+    if (name.ends_with(".sounds")) return recipeJobs(file);
     return {};
 }
 
