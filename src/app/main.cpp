@@ -1,0 +1,54 @@
+#include <fmt/core.h>
+
+#include <random>
+
+#include "app/game_window.h"
+#include "engine/storage/data_folder.h"
+#include "scenes/game.h"
+
+using namespace nursery;
+
+namespace {
+
+constexpr const char* usage = R"(Little Nursery: feed, bathe, dress, bed and play with four babies.
+
+Usage: nursery [OPTION]...
+  --fullscreen       fill the screen
+  --size WxH         the size of the window (1334x750)
+  --data-dir DIR     where settings and saved pictures are kept
+  --deployment FILE  the addresses and links of online services; without it the game stays offline
+  --help             show this text
+)";
+
+} // namespace
+
+int main(int argc, char** argv) {
+    EngineOptions options{.seed = std::random_device()(), .headless = false};
+    bool fullscreen = false, help = false;
+    try {
+        CommandLine commandLine(options);
+        commandLine.flag("--fullscreen", fullscreen);
+        commandLine.flag("--help", help);
+        commandLine.parse({argv + 1, argv + argc});
+    } catch (const std::invalid_argument& error) {
+        fmt::print(stderr, "nursery: {}\nTry \"nursery --help\".\n", error.what());
+        return 2;
+    }
+    if (help) {
+        fmt::print("{}", usage);
+        return 0;
+    }
+
+    try {
+        Display display("Little Nursery", options.size, fullscreen ? Display::Mode::Fullscreen : Display::Mode::Window);
+        options.size = display.pixelSize();
+        if (options.dataFolder.empty()) options.dataFolder = dataFolder::defaultLocation();
+        Engine engine(options);
+        prepareGame();
+        startGame();
+        GameWindow(display, engine).run();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "nursery: {}\n", error.what());
+        return 1;
+    }
+}

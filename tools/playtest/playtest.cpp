@@ -1,0 +1,98 @@
+#include "playtest/playtest.h"
+
+#include <fmt/format.h>
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/display.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/catalogue.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "engine/storage/files.h"
+#include "engine/ui/control.h"
+#include "engine/ui/ui.h"
+#include "foundations/config/config.h"
+#include "scenes/game.h"
+
+namespace nursery {
+namespace {
+
+constexpr pointer::Finger finger = 0;
+constexpr int mostFramesToOpen = 600;
+
+void addIfOnScreen(std::vector<Target>& targets, const Component& component, Target::Kind kind, const Rect& rect) {
+    if (!rect.overlaps({Vec2(0), screen::size()})) return;
+    const Vec2 min = glm::max(rect.min, Vec2(0)), max = glm::min(rect.max, screen::size());
+    targets.push_back({component.node().name, kind, {screen::toWindow({min.x, max.y}), screen::toWindow({max.x, min.y})}});
+}
+
+} // namespace
+
+Playtest::Playtest(const PlaytestOptions& options) : engine_(options.engine) {
+    prepareGame();
+    if (options.baby) Config::currBabyType = *options.baby;
+    if (options.prepare) options.prepare();
+
+    if (options.scene.empty()) {
+        startGame();
+    } else if (Catalogue::current().findScene(options.scene)) {
+        startGameAt(options.scene);
+    } else {
+        throw std::invalid_argument(fmt::format("there is no scene \"{}\"; the scenes are: {}", options.scene,
+                                                fmt::join(Catalogue::current().sceneNames(), ", ")));
+    }
+    const auto isOpen = [&] {
+        return options.scene.empty() ? !scenes::activeName().empty() : scenes::activeName() == options.scene;
+    };
+    for (int frames = 0; frames < mostFramesToOpen && !isOpen(); ++frames) step();
+}
+
+void Playtest::down(Vec2 pixel) {
+    engine_.fingerDown(finger, pixel);
+    step();
+}
+
+void Playtest::move(Vec2 pixel) {
+    engine_.fingerMove(finger, pixel);
+    step();
+}
+
+void Playtest::up() {
+    engine_.fingerUp(finger);
+    step();
+}
+
+void Playtest::wait(float seconds) {
+    for (long frames = std::lround(seconds / gameTime::step); frames > 0; --frames) step();
+}
+
+int Playtest::draw() {
+    engine_.loadTextures();
+    Display::current().drawOffscreen();
+    return Display::current().drawCalls();
+}
+
+TexturePtr Playtest::capture() {
+    engine_.loadTextures();
+    return Display::current().capture();
+}
+
+void Playtest::shot(const std::filesystem::path& file) {
+    if (!files::write(std::filesystem::absolute(file), capture()->toPng()))
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+std::vector<Target> Playtest::targets() const {
+    std::vector<Target> targets;
+    for (const ui::Target& target : ui::targets())
+        addIfOnScreen(targets, *target.control, Target::Kind::Ui, target.screenRect);
+    const Camera& camera = Camera::main();
+    for (const Collider* collider : physics::colliders()) {
+        const Rect world = collider->worldBounds();
+        addIfOnScreen(targets, *collider, Target::Kind::Collider,
+                      {camera.worldToScreen(world.min), camera.worldToScreen(world.max)});
+    }
+    return targets;
+}
+
+} // namespace nursery
