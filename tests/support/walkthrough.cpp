@@ -101,7 +101,8 @@ void Walkthrough::swipe(const Place& from, Vec2 by) {
 
 void Walkthrough::rub(const Place& tool, const Place& over, float seconds, Vec2 reach) {
     long frames = std::lround(seconds / gameTime::step);
-    rub(tool, over, [&] { return frames-- <= 0; }, reach);
+    rub(
+        tool, over, [&] { return frames-- <= 0; }, reach);
 }
 
 void Walkthrough::rub(const Place& tool, const Place& over, const std::function<bool()>& done, Vec2 reach) {

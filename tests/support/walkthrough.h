@@ -47,7 +47,8 @@ protected:
     Target waitFor(const std::string& name, float seconds = patience);
     void waitForGone(const std::string& name, float seconds = patience);
     void waitForScene(const std::string& name, float seconds = patience);
-    void waitUntil(const std::function<bool()>& done, const std::string& what = "a condition", float seconds = patience);
+    void waitUntil(const std::function<bool()>& done, const std::string& what = "a condition",
+                   float seconds = patience);
 
     bool sees(const std::string& name) { return !targets(name).empty(); }
     /// The targets whose names match; a "*" at the end stands for any ending. Every step takes names so.
@@ -95,11 +96,14 @@ protected:
 };
 
 /// Runs the TEST_Ps of a `BabyWalkthrough` for some babies, as in `FOR_BABIES(Diaper, boy_1y, girl_1y)`.
-#define FOR_BABIES(Suite, ...)                                                       \
-    INSTANTIATE_TEST_SUITE_P(Babies, Suite, [] {                                     \
-        using enum Config::BABY_TYPE;                                                \
-        return testing::Values(__VA_ARGS__);                                         \
-    }(), [](const auto& baby) { return nameOf(baby.param); })
+#define FOR_BABIES(Suite, ...)                   \
+    INSTANTIATE_TEST_SUITE_P(                    \
+        Babies, Suite,                           \
+        [] {                                     \
+            using enum Config::BABY_TYPE;        \
+            return testing::Values(__VA_ARGS__); \
+        }(),                                     \
+        [](const auto& baby) { return nameOf(baby.param); })
 #define FOR_EVERY_BABY(Suite) FOR_BABIES(Suite, boy_1y, boy_3y, girl_1y, girl_3y)
 
 } // namespace nursery

@@ -31,7 +31,8 @@ constexpr float longestWait = 24 * 60 * 60;
 std::vector<float> readNumbers(std::istream& words, std::size_t count, const std::string& form) {
     std::vector<float> numbers;
     for (std::string word; words >> word;) numbers.push_back(parseFloat(word).value_or(NAN));
-    if (numbers.size() != count || !std::all_of(numbers.begin(), numbers.end(), [](float n) { return std::isfinite(n); }))
+    if (numbers.size() != count ||
+        !std::all_of(numbers.begin(), numbers.end(), [](float n) { return std::isfinite(n); }))
         throw std::invalid_argument("expected: " + form);
     return numbers;
 }
@@ -47,8 +48,9 @@ Json describe(const Target& target) {
 Json stateOf(const Playtest& playtest) {
     Json targets = Json::array();
     for (const Target& target : playtest.targets()) targets.push_back(describe(target));
-    return {{"scene", scenes::activeName()}, {"frame", gameTime::frame()}, {"nodes", World::current().countNodes()},
-            {"targets", targets}, {"sounds", audio::takeStartedClips()}, {"missing", faults::all()}};
+    return {{"scene", scenes::activeName()},          {"frame", gameTime::frame()},
+            {"nodes", World::current().countNodes()}, {"targets", targets},
+            {"sounds", audio::takeStartedClips()},    {"missing", faults::all()}};
 }
 
 Json carryOut(Playtest& playtest, const std::string& command) {
@@ -92,7 +94,8 @@ Config::BABY_TYPE parseBaby(const std::string& text) {
     if (const auto baby = findEnum<Config::BABY_TYPE>(text)) return *baby;
     std::vector<std::string> names;
     for (const auto baby : allOf<Config::BABY_TYPE>()) names.push_back(nameOf(baby));
-    throw std::invalid_argument(fmt::format("there is no baby \"{}\"; the babies are: {}", text, fmt::join(names, ", ")));
+    throw std::invalid_argument(
+        fmt::format("there is no baby \"{}\"; the babies are: {}", text, fmt::join(names, ", ")));
 }
 
 } // namespace

@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/clipped_sprite.h"
+#include "engine/graphics/display.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/sprite_mask.h"
+#include "engine/scene/world.h"
+
+namespace nursery {
+namespace {
+
+constexpr Color red{1, 0, 0}, green{0, 1, 0}, blue{0, 0, 1}, grey{0.5f, 0.5f, 0.5f}, clear{0, 0, 0, 0};
+constexpr Color white = Color::white(), black = Color::black();
+
+/// A picture of upright stripes of equal width.
+TexturePtr stripes(const std::vector<Color>& colors) {
+    TexturePtr texture = Texture::create(32 * int(colors.size()), 4);
+    for (int y = 0; y < texture->height(); ++y)
+        for (int x = 0; x < texture->width(); ++x) texture->setPixel(x, y, colors[x / 32]);
+    return texture;
+}
+
+Sprite striped(const std::vector<Color>& colors, Vec2 size = {2, 2}) {
+    return {.texture = stripes(colors), .bounds = Rect::around(Vec2(0), size)};
+}
+
+/// Draws whatever a test says.
+class Sketch : public Renderer {
+public:
+    explicit Sketch(std::function<void(Batch&)> sketch) : sketch_(std::move(sketch)) {}
+    void draw(Batch& batch, const Affine&) override { sketch_(batch); }
+
+private:
+    std::function<void(Batch&)> sketch_;
+};
+
+class Drawing : public testing::Test {
+protected:
+    Drawing() { root.addChild("camera").add<Camera>().background = grey; }
+
+    SpriteRenderer& place(Node& parent, Sprite sprite, Vec2 position = Vec2(0)) {
+        return parent.addChild("sprite", position).add<SpriteRenderer>(std::move(sprite));
+    }
+
+    /// Draws a frame, and checks its colours at points of the world.
+    void expectFrame(const std::vector<std::pair<Vec2, Color>>& points) {
+        const TexturePtr frame = Display::current().capture();
+        for (const auto& [point, wanted] : points) {
+            const Vec2 pixel = Camera::main().worldToScreen(point) + screen::viewport().min;
+            const Color got = frame->pixel(int(pixel.x), int(pixel.y));
+            EXPECT_THAT((std::array{got.r, got.g, got.b, got.a}),
+                        testing::Pointwise(testing::FloatNear(0.03f), std::array{wanted.r, wanted.g, wanted.b, 1.0f}))
+                << "at " << point.x << ", " << point.y;
+        }
+    }
+
+    World world;
+    Node& root = world.persistentRoot();
+};
+
+TEST_F(Drawing, GoesByLayerThenOrderThenTree) {
+    auto& front = place(root, striped({red}), {0, 0});
+    front.sortingLayer = "UI";
+    front.sortingOrder = -5;
+    auto& raised = place(root, striped({green}), {1, 0});
+    raised.sortingOrder = 1;
+    auto& parent = place(root, striped({blue}), {2, 0});
+    auto& child = place(parent.node(), striped({white}), {1, 0});
+    auto& later = place(root, striped({black}), {4, 0});
+    place(root, striped({red}), {4, 0}).node().setActive(false);
+    place(root, striped({red}), {4, 0}).setEnabled(false);
+
+    expectFrame({{{0.5f, 0}, red}, {{1.5f, 0}, green}, {{2.5f, 0}, white}, {{3.5f, 0}, black}, {{0, 2}, grey}});
+    const std::array<Renderer*, 5> backToFront{&parent, &child, &later, &raised, &front};
+    for (int a = 0; a < 5; ++a)
+        for (int b = 0; b < 5; ++b) EXPECT_EQ(isDrawnOver(*backToFront[a], *backToFront[b]), a > b) << a << b;
+}
+
+TEST_F(Drawing, BlendsTintsAndShowsEditedPixels) {
+    place(root, striped({red.withAlpha(0.5f)}), {-3, 0});
+    place(root, striped({white}), {0, 0}).color = blue.withAlpha(0.5f);
+    const TexturePtr edited = Texture::create(1, 2, red);
+    place(root, Sprite::of(edited, 1), {3, 0});
+    expectFrame({{{-3, 0}, {0.75f, 0.25f, 0.25f}}, {{0, 0}, {0.25f, 0.25f, 0.75f}}, {{3, 0.8f}, red}});
+
+    edited->setPixel(0, 1, green);
+    expectFrame({{{3, 0.8f}, green}, {{3, -0.8f}, red}});
+}
+
+TEST_F(Drawing, ASpriteMaskHoldsOnlyItsOwnNeighbours) {
+    for (const auto& [x, color] : {std::pair{-2.0f, red}, {2.0f, green}}) {
+        Node& part = root.addChild("part", {x, 0});
+        place(part, striped({color}, {12, 4})).insideMasks = true;
+        part.addChild("mask").add<SpriteMask>(striped({white, clear}));
+    }
+    place(root, striped({blue}), {5, 0});
+    expectFrame({{{-2.5f, 0}, red}, {{-1.5f, 0}, grey}, {{1.5f, 0}, green}, {{1.5f, 1.5f}, grey}, {{5, 0}, blue}});
+}
+
+TEST_F(Drawing, MasksAndClipsNest) {
+    root.add<Sketch>([](Batch& batch) {
+        const auto band = [&](Color color, float y) { batch.sprite(striped({color}, {12, 1}), {.origin = {0, y}}); };
+        batch.pushMask([&] { batch.sprite(striped({white}, {4, 8}), {}); });
+        batch.pushMask([&] { batch.sprite(striped({white}, {4, 8}), {.origin = {2, 0}}); });
+        band(red, 3);
+        batch.popMask();
+        band(green, 2);
+        batch.popMask();
+        batch.pushClip({{-2, -4}, {2, 4}});
+        batch.pushClip({{0, -4}, {4, 4}});
+        band(red, -2);
+        batch.popClip();
+        band(green, -3);
+        batch.popClip();
+        band(blue, 0);
+    });
+    expectFrame({{{-1, 3}, grey}, {{1, 3}, red}, {{3, 3}, grey}, {{-1, 2}, green}, {{1, 2}, green}, {{3, 2}, grey}});
+    expectFrame(
+        {{{-1, -2}, grey}, {{1, -2}, red}, {{3, -2}, grey}, {{-1, -3}, green}, {{3, -3}, grey}, {{5, 0}, blue}});
+}
+
+TEST_F(Drawing, MaterialsSpanTheSpriteAndNotItsPage) {
+    Sprite garment = striped({blue, white, white, black, clear, blue}, {4, 1});
+    garment.uv = {{1 / 6.0f, 0}, {5 / 6.0f, 1}};
+    const auto draw = [&](float y, Material material) {
+        root.addChild("mesh", {0, y}).add<MeshRenderer>(Mesh::of(garment)).material =
+            std::make_shared<Material>(material);
+    };
+    draw(2, {std::string(Material::maskShader),
+             {{"_MainTexMiddle", stripes({red})}, {"_MaskTex", stripes({clear, white, white, white})}}});
+    draw(0, {.textures = {{"_MainTex", stripes({red, green})}}});
+    draw(-2, {.textureOffset = {0.5f, 0}});
+
+    expectFrame({{{-1.5f, 2}, white}, {{-0.5f, 2}, red}, {{0.5f, 2}, black}, {{1.5f, 2}, grey}});
+    expectFrame({{{-1.5f, 0}, red}, {{1.5f, 0}, green}});
+    expectFrame({{{-1.5f, -2}, black}, {{-0.5f, -2}, grey}, {{0.5f, -2}, white}, {{1.5f, -2}, white}});
+}
+
+TEST_F(Drawing, AClippedSpriteIsCutAndNotSqueezed) {
+    auto& rainbow = root.add<ClippedSprite>(striped({red, green, blue, white}, {4, 2}));
+    rainbow.clipRight = rainbow.clipUp = 0.5f;
+    expectFrame({{{-1.5f, -0.5f}, red}, {{-0.5f, -0.5f}, green}, {{0.5f, -0.5f}, grey}, {{-0.5f, 0.5f}, grey}});
+    rainbow.clipLeft = 0.9f;
+    expectFrame({{{-0.5f, -0.5f}, grey}, {{0.5f, -0.5f}, grey}});
+}
+
+TEST_F(Drawing, ThinLinesAverageOutWhenDrawnSmall) {
+    const TexturePtr lines = Texture::create(600, 600, white);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 600; x += 4) lines->setPixel(x, y, black);
+    place(root, Sprite::of(lines, 700));
+    std::vector<std::pair<Vec2, Color>> points;
+    for (int x = 0; x < 8; ++x) points.push_back({{0.01f * float(x), 0}, {0.75f, 0.75f, 0.75f}});
+    expectFrame(points);
+}
+
+TEST_F(Drawing, InterleavedTexturesShareTheirCalls) {
+    place(root, striped({black}, {16, 10}));
+    std::vector<Sprite> pages;
+    for (int page = 0; page < 20; ++page) pages.push_back(striped({{float(page) / 20, 1, 0}}, Vec2(0.2f)));
+    std::vector<std::pair<Vec2, Color>> points;
+    for (int i = 0; i < 400; ++i) {
+        const int page = i / 100 * 5 + i % 5;
+        const Vec2 position = Vec2(i % 20 - 10, i / 20 - 10) * 0.3f;
+        place(root, pages[page], position);
+        points.push_back({position, {float(page) / 20, 1, 0}});
+    }
+    expectFrame(points);
+    EXPECT_LE(Display::current().drawCalls(), 5);
+}
+
+TEST_F(Drawing, EveryWindowShowsTheDesignAreaAndNothingBeyondTheBackgrounds) {
+    Camera& camera = Camera::main();
+    camera.size = 7.5f;
+    camera.node().position = {3, 1};
+    for (const Vec2 window : {Vec2(1334, 750), {1024, 768}, {1560, 720}, {2400, 600}, {500, 900}}) {
+        screen::resize(window);
+        const Vec2 shown = camera.view().size() * pixelsPerUnit / 2.0f;
+        EXPECT_TRUE((Rect{{1333.9f, 749.9f}, {1626, 1001}}.contains(shown))) << window.x;
+        EXPECT_LT(glm::distance(camera.screenToWorld(screen::fromWindow(window / 2.0f)), Vec2(3, 1)), 0.05f);
+    }
+    place(root, striped({red}, {100, 100}));
+    expectFrame({{{3, 10.5f}, red}, {{3, 11.5f}, black}, {{3, -9.5f}, black}});
+}
+
+} // namespace
+} // namespace nursery
