@@ -9,6 +9,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
 
 namespace nursery {
 
@@ -18,10 +19,11 @@ void stepFrame() {
 
     // A new scene starts before the pointer can reach it.
     scenes::advanceLoads();
+    ui::layOutNewCanvases();
     world.runStarts();
 
     pointer::advance();
-    // The UI claims its presses here.
+    ui::dispatchPointer();
     pointer::sendToColliders();
 
     world.runStarts();
@@ -44,7 +46,7 @@ void stepFrame() {
 
     world.destroyDoomed();
 
-    // Layout
+    ui::layOut();
 }
 
 } // namespace nursery
