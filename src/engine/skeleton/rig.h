@@ -10,7 +10,7 @@ struct Rig;
 /// The bones, slots, skins and clips that skeletons share; docs/rigs.md describes the files.
 using RigPtr = std::shared_ptr<const Rig>;
 
-/// The rig of a resource path, read once; null for an unknown path or an unreadable base file.
+/// The rig of a resource path, read once; null for an unknown path. Its mistakes are recorded as faults.
 RigPtr findRig(std::string_view path);
 
 /// The same, but a missing one is recorded as a fault.

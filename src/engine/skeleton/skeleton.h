@@ -97,10 +97,13 @@ private:
     Affine spriteToNode(int slot, const Attachment& attachment) const;
     void drawSlot(Batch& batch, const Affine& toWorld, Color tint, int slot) const;
     void workOutPose() const;
+    void checkAttachments();
+    void report(std::string_view kind, std::string_view name) const;
 
     std::string initialSkin_;
     int skin_ = 0;
-    bool setupChecked_ = false;
+    /// The clips whose attachments have been looked for in this skin; null stands for the setup.
+    std::vector<const rigs::Clip*> checked_;
     std::vector<Slot> slots_;
     Slot straySlot_;
     std::map<int, Vec2> pins_;
