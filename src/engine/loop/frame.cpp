@@ -8,6 +8,7 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/skeleton/stepping.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 
@@ -38,7 +39,8 @@ void stepFrame() {
     // What this frame has switched on is never drawn unstarted.
     world.runStarts();
 
-    // Animators and skeletons
+    stepAnimations();
+    world.runStarts();
 
     ParticleSystem::advanceAll();
 

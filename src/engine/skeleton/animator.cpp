@@ -32,7 +32,9 @@ void Animator::play(std::string_view state) {
     if (!player_.isPlaying(state) || !player_.current()->loop) enter(state, 0);
 }
 
-std::string Animator::state() const { return player_.current() ? player_.current()->name : ""; }
+std::string Animator::state() const {
+    return player_.current() ? player_.current()->name : "";
+}
 
 void Animator::setTrigger(std::string_view name) {
     if (isParameter(name)) {
@@ -42,10 +44,13 @@ void Animator::setTrigger(std::string_view name) {
     }
 }
 
-void Animator::resetTrigger(std::string_view name) { triggers_.erase(std::string(name)); }
+void Animator::resetTrigger(std::string_view name) {
+    triggers_.erase(std::string(name));
+}
 
 void Animator::setInteger(std::string_view name, int value) {
-    if (player_.rig() && !isParameter(name)) faults::missing("parameter", fmt::format("{} of {}", name, player_.rig()->path));
+    if (player_.rig() && !isParameter(name))
+        faults::missing("parameter", fmt::format("{} of {}", name, player_.rig()->path));
     parameters_[std::string(name)] = value;
 }
 
@@ -58,7 +63,8 @@ void Animator::advance(float seconds) {
     const RigPtr rig = player_.rig();
     if (!rig) return;
     if (!nodes_) nodes_ = std::make_unique<AnimatedNodes>(rig, node());
-    const auto due = std::ranges::find_if(rig->transitions, [this](const auto& transition) { return isDue(transition); });
+    const auto due =
+        std::ranges::find_if(rig->transitions, [this](const auto& transition) { return isDue(transition); });
     if (due != rig->transitions.end()) {
         triggers_.erase(due->trigger);
         enter(due->to, due->mix);
@@ -94,7 +100,8 @@ bool Animator::isDue(const rigs::Transition& transition) const {
     if (transition.from.empty() && transition.trigger.empty() && player_.isPlaying(transition.to)) return false;
     const TrackEntry* entry = player_.current();
     if (entry && entry->trackTime < transition.exit * entry->duration()) return false;
-    return std::ranges::all_of(transition.values, [this](const auto& value) { return getInteger(value.first) == value.second; });
+    return std::ranges::all_of(transition.values,
+                               [this](const auto& value) { return getInteger(value.first) == value.second; });
 }
 
 bool Animator::isParameter(std::string_view name) const {

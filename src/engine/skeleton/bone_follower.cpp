@@ -1,6 +1,7 @@
 #include "engine/skeleton/bone_follower.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/scene/node.h"
 #include "engine/skeleton/skeleton.h"
@@ -13,7 +14,7 @@ void BoneFollower::sync() {
     if (!skeleton || !node().parent()) return;
     const Node& home = skeleton_->node();
     const Affine skeletonToParent =
-        (node().parent() == &home ? Affine{} : node().parent()->toWorld().inverse() * home.toWorld()) * skeleton->unitsToNode();
+        node().parent() == &home ? Affine{} : node().parent()->toWorld().inverse() * home.toWorld();
     if (mode == Mode::Override) {
         skeleton->pinBone(bone_, skeletonToParent.inverse().point(node().position));
         carrying_ = true;
@@ -34,7 +35,9 @@ void BoneFollower::onCreate() {
     animateEachFrame(AnimationTurn::Followers, *this, [this](float) { sync(); });
 }
 
-void BoneFollower::onDisable() { letGo(); }
+void BoneFollower::onDisable() {
+    letGo();
+}
 
 void BoneFollower::letGo() {
     if (!std::exchange(carrying_, false)) return;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/skeleton/data/rig_data.h"
 
@@ -24,7 +25,9 @@ const rigs::Clip* findClip(const RigPtr& rig, std::string_view name) {
 
 } // namespace
 
-float TrackEntry::duration() const { return clip_->length; }
+float TrackEntry::duration() const {
+    return clip_->length;
+}
 
 TrackEntry& ClipPlayer::play(std::string_view clip, bool loop, int track) {
     const auto entry = std::make_shared<TrackEntry>();
@@ -52,7 +55,9 @@ TrackEntry* ClipPlayer::current(int track) const {
     return track >= 0 && track < std::ssize(tracks_) ? tracks_[track].get() : nullptr;
 }
 
-bool ClipPlayer::isPlaying(std::string_view clip, int track) const { return current(track) && current(track)->name == clip; }
+bool ClipPlayer::isPlaying(std::string_view clip, int track) const {
+    return current(track) && current(track)->name == clip;
+}
 
 void ClipPlayer::clearTrack(int track) {
     if (!current(track)) return;
@@ -64,9 +69,13 @@ void ClipPlayer::clearTracks() {
     for (int track = 0; track < std::ssize(tracks_); ++track) clearTrack(track);
 }
 
-bool ClipPlayer::hasClip(std::string_view clip) const { return findClip(rig_, clip); }
+bool ClipPlayer::hasClip(std::string_view clip) const {
+    return findClip(rig_, clip);
+}
 
-float ClipPlayer::clipLength(std::string_view clip) const { return hasClip(clip) ? findClip(rig_, clip)->length : 0; }
+float ClipPlayer::clipLength(std::string_view clip) const {
+    return hasClip(clip) ? findClip(rig_, clip)->length : 0;
+}
 
 void ClipPlayer::advance(float seconds) {
     retired_.clear();
@@ -125,7 +134,8 @@ void ClipPlayer::apply(const TrackEntry& entry, std::vector<float>& pose) const 
         const float gap = old[channel] - pose[channel];
         if (gap == 0) continue;
         const rigs::Blend blend = rig_->blendOf(channel);
-        if (blend != rigs::Blend::Switch) pose[channel] += oldShare * (blend == rigs::Blend::Turn ? std::remainder(gap, 360.0f) : gap);
+        if (blend != rigs::Blend::Switch)
+            pose[channel] += oldShare * (blend == rigs::Blend::Turn ? std::remainder(gap, 360.0f) : gap);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "engine/graphics/batch.h"
 #include "engine/skeleton/data/bone_solver.h"
@@ -11,9 +12,8 @@
 namespace nursery {
 namespace {
 
-/// Between the rig's pixels, y down, and world units, y up.
-const Affine toUnits{{1 / pixelsPerUnit, 0}, {0, -1 / pixelsPerUnit}};
-const Affine toPixels{{pixelsPerUnit, 0}, {0, -pixelsPerUnit}};
+/// From a sprite's units, y up, to the rig's pixels.
+const Affine spriteToRig{{pixelsPerUnit, 0}, {0, -pixelsPerUnit}};
 
 int indexIn(const rigs::ByName<int>& indices, std::string_view name) {
     const auto found = indices.find(name);
@@ -29,13 +29,6 @@ const rigs::Listing* findListing(const rigs::Skin& skin, std::string_view name) 
     return best;
 }
 
-Sprite findSprite(const Rig& rig, const rigs::Skin& skin, const std::string& name) {
-    const auto find = [&](const std::string& path) { return rig.atlas ? rig.atlas->findRegion(path) : Sprite::find(path); };
-    for (const std::string& prefix : skin.prefixes)
-        if (Sprite sprite = find(prefix + name)) return sprite;
-    return find(name);
-}
-
 /// Null for a plain one, which would only break up the batch.
 const Material* ifSpecial(const MaterialPtr& material) {
     const bool plain = !material || (material->shader == Material::spriteShader && material->textures.empty() &&
@@ -45,7 +38,9 @@ const Material* ifSpecial(const MaterialPtr& material) {
 
 } // namespace
 
-Skeleton::Skeleton(RigPtr rig, std::string_view skin) : initialSkin_(skin) { setRig(std::move(rig)); }
+Skeleton::Skeleton(RigPtr rig, std::string_view skin) : initialSkin_(skin) {
+    setRig(std::move(rig));
+}
 
 void Skeleton::setRig(RigPtr rig) {
     clearTracks();
@@ -61,7 +56,9 @@ void Skeleton::setRig(RigPtr rig) {
     setSkin(initialSkin_);
 }
 
-const std::string& Skeleton::skinName() const { return rig_ ? rig_->skins[skin_].name : initialSkin_; }
+const std::string& Skeleton::skinName() const {
+    return rig_ ? rig_->skins[skin_].name : initialSkin_;
+}
 
 std::vector<std::string> Skeleton::skinNames() const {
     std::vector<std::string> names;
@@ -71,7 +68,9 @@ std::vector<std::string> Skeleton::skinNames() const {
     return names;
 }
 
-bool Skeleton::hasSkin(std::string_view skin) const { return std::ranges::count(skinNames(), skin) > 0; }
+bool Skeleton::hasSkin(std::string_view skin) const {
+    return std::ranges::count(skinNames(), skin) > 0;
+}
 
 void Skeleton::setSkin(std::string_view name) {
     if (!rig_ || name == skinName()) return;
@@ -84,7 +83,8 @@ void Skeleton::setSkin(std::string_view name) {
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         Slot& slot = slots_[i];
         if (slot.color == old.setups[i].color) slot.color = skin->setups[i].color;
-        if (slot.chosen_ && !slot.chosen_->name.empty() && !slot.chosen_->atlas) slot.chosen_ = lookUp(slot.chosen_->name);
+        if (slot.chosen_ && !slot.chosen_->name.empty() && !slot.chosen_->atlas)
+            slot.chosen_ = lookUp(slot.chosen_->name);
     }
 }
 
@@ -149,19 +149,21 @@ MaterialPtr Skeleton::materialOf(std::string_view name) {
     return own = std::make_shared<Material>();
 }
 
-bool Skeleton::hasBone(std::string_view bone) const { return rig_ && rig_->boneIndices.contains(bone); }
+bool Skeleton::hasBone(std::string_view bone) const {
+    return rig_ && rig_->boneIndices.contains(bone);
+}
 
 Affine Skeleton::boneToNode(std::string_view bone) const {
     const int index = boneIndex(bone);
     if (index < 0) return {};
     if (stale_) workOutPose();
-    return toUnits * bones_[index] * toPixels;
+    return rigToNode() * bones_[index] * rigToNode().inverse();
 }
 
 void Skeleton::pinBone(std::string_view bone, std::optional<Vec2> point) {
     const int index = boneIndex(bone);
     pins_.erase(index);
-    if (index >= 0 && point) pins_[index] = toPixels.point(*point);
+    if (index >= 0 && point) pins_[index] = rigToNode().inverse().point(*point);
     stale_ = true;
 }
 
@@ -183,7 +185,8 @@ void Skeleton::advance(float seconds) {
     ClipPlayer::advance(seconds);
 }
 
-void Skeleton::drawSlots(Batch& batch, const Affine& toWorld, Color tint, std::string_view from, std::string_view until) const {
+void Skeleton::drawSlots(Batch& batch, const Affine& toWorld, Color tint, std::string_view from,
+                         std::string_view until) const {
     if (!rig_ || tint.a <= 0) return;
     workOutPose();
     const auto placeOf = [&](int slot) { return pose_[rig_->channel(slot, rigs::Order)]; };
@@ -234,7 +237,7 @@ std::optional<Attachment> Skeleton::lookUp(std::string_view name) const {
     Attachment attachment{std::string(name)};
     const bool isRenamed = listing && listing->sprite;
     const std::string& sprite = isRenamed ? *listing->sprite : attachment.name;
-    if (!sprite.empty()) attachment.sprite = findSprite(*rig_, skin, sprite);
+    if (!sprite.empty()) attachment.sprite = rig_->findSprite(skin, sprite);
     if (listing) attachment.offset = listing->offset;
     const bool needsSprite = !listing || (!sprite.empty() && (isRenamed || skin.attachments.contains(name)));
     if (needsSprite && !attachment.sprite) return std::nullopt;
@@ -262,11 +265,13 @@ const Attachment* Skeleton::shownAttachment(int slot) const {
     return chosen->name.empty() ? nullptr : &*chosen;
 }
 
-Color Skeleton::shownColor(int slot) const { return rig_->colorIn(pose_, slot); }
+Color Skeleton::shownColor(int slot) const {
+    return rig_->colorIn(pose_, slot);
+}
 
 Affine Skeleton::spriteToNode(int slot, const Attachment& attachment) const {
     const rigs::Slot& place = rig_->slots[slot];
-    return toUnits * bones_[place.bone] * place.offset * attachment.offset * toPixels;
+    return rigToNode() * bones_[place.bone] * place.offset * attachment.offset * spriteToRig;
 }
 
 void Skeleton::workOutPose() const {

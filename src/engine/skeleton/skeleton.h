@@ -84,7 +84,13 @@ public:
     void drawSlots(Batch& batch, const Affine& toWorld, Color tint, std::string_view from = {},
                    std::string_view until = {}) const;
 
+protected:
+    /// A node of the UI counts in pixels.
+    float pixelsPerNodeUnit_ = pixelsPerUnit;
+
 private:
+    /// From the rig's pixels, y down, to the node's space.
+    Affine rigToNode() const { return {{1 / pixelsPerNodeUnit_, 0}, {0, -1 / pixelsPerNodeUnit_}}; }
     int slotIndex(std::string_view name) const;
     int boneIndex(std::string_view name) const;
     std::optional<Attachment> lookUp(std::string_view name) const;

@@ -10,7 +10,8 @@ namespace {
 /// Draws the front slots of a split skeleton.
 class SkeletonFront : public Renderer {
 public:
-    SkeletonFront(SkeletonAnimation& skeleton, std::string_view firstSlot) : skeleton_(skeleton), firstSlot_(firstSlot) {}
+    SkeletonFront(SkeletonAnimation& skeleton, std::string_view firstSlot)
+        : skeleton_(skeleton), firstSlot_(firstSlot) {}
 
     void draw(Batch& batch, const Affine& toWorld) override {
         if (skeleton_ && skeleton_->isEnabled()) skeleton_->drawSlots(batch, toWorld, skeleton_->color, firstSlot_);
@@ -23,11 +24,14 @@ private:
 
 } // namespace
 
-SkeletonAnimation::SkeletonAnimation(std::string_view rigPath, std::string_view skin) : Skeleton(loadRig(rigPath), skin) {}
+SkeletonAnimation::SkeletonAnimation(std::string_view rigPath, std::string_view skin)
+    : Skeleton(loadRig(rigPath), skin) {}
 
 SkeletonAnimation::SkeletonAnimation(RigPtr rig, std::string_view skin) : Skeleton(std::move(rig), skin) {}
 
-Vec2 SkeletonAnimation::boneWorldPosition(std::string_view bone) const { return node().toWorld().point(boneToNode(bone).origin); }
+Vec2 SkeletonAnimation::boneWorldPosition(std::string_view bone) const {
+    return node().toWorld().point(boneToNode(bone).origin);
+}
 
 Node& SkeletonAnimation::addFollower(std::string_view bone) {
     Node& child = node().addChild(std::string(bone));
@@ -48,6 +52,8 @@ void SkeletonAnimation::onCreate() {
     animateEachFrame(AnimationTurn::Skeletons, *this, [this](float seconds) { advance(seconds); });
 }
 
-void SkeletonAnimation::draw(Batch& batch, const Affine& toWorld) { drawSlots(batch, toWorld, color, {}, firstFrontSlot_); }
+void SkeletonAnimation::draw(Batch& batch, const Affine& toWorld) {
+    drawSlots(batch, toWorld, color, {}, firstFrontSlot_);
+}
 
 } // namespace nursery

@@ -6,9 +6,13 @@
 namespace nursery::rigs {
 namespace {
 
-float degreesOf(Vec2 v) { return std::atan2(v.y, v.x) / radiansPerDegree; }
+float degreesOf(Vec2 v) {
+    return std::atan2(v.y, v.x) / radiansPerDegree;
+}
 
-float signOf(float value) { return value < 0 ? -1.0f : 1.0f; }
+float signOf(float value) {
+    return value < 0 ? -1.0f : 1.0f;
+}
 
 void turnToward(Placement& bone, float degrees, float weight) {
     bone.rotation += std::remainder(degrees - bone.rotation, 360.0f) * weight;
@@ -34,7 +38,8 @@ struct Solver {
     /// The bend that points the elbow away from the rig's middle.
     float outwardBend(int upper) const {
         Vec2 shoulder{0};
-        for (int bone = upper; bone > 0; bone = rig.bones[bone].parent) shoulder = skin.rests[bone].affine().point(shoulder);
+        for (int bone = upper; bone > 0; bone = rig.bones[bone].parent)
+            shoulder = skin.rests[bone].affine().point(shoulder);
         return signOf(shoulder.x);
     }
 
@@ -54,8 +59,10 @@ struct Solver {
         const float a = glm::length(first), b = glm::length(second);
         if (a * b < 1e-4f) return;
 
-        const float side = (bend != 0 ? bend : outwardBend(shoulder)) * signOf(space.x.x * space.y.y - space.x.y * space.y.x);
-        const float fold = side * std::acos(std::clamp((glm::dot(way, way) - a * a - b * b) / (2 * a * b), -1.0f, 1.0f));
+        const float side =
+            (bend != 0 ? bend : outwardBend(shoulder)) * signOf(space.x.x * space.y.y - space.x.y * space.y.x);
+        const float fold =
+            side * std::acos(std::clamp((glm::dot(way, way) - a * a - b * b) / (2 * a * b), -1.0f, 1.0f));
         const Vec2 folded{a + b * std::cos(fold), b * std::sin(fold)};
         turnToward(upper, degreesOf(way) - degreesOf(first) - degreesOf(folded), weight);
         const float elbowTurn = degreesOf(first) + fold / radiansPerDegree - degreesOf(second);
@@ -71,7 +78,8 @@ void solveBones(const Rig& rig, const Skin& skin, const std::vector<float>& pose
     bones.resize(rig.bones.size());
     Solver solver{rig, skin, pins, bones, {}};
     solver.local.reserve(bones.size());
-    for (int bone = 0; bone < int(bones.size()); ++bone) solver.local.push_back(rig.placementIn(pose, bone, skin.rests[bone]));
+    for (int bone = 0; bone < int(bones.size()); ++bone)
+        solver.local.push_back(rig.placementIn(pose, bone, skin.rests[bone]));
     solver.placeFrom(0);
 
     std::map<int, std::vector<int>> reachesOfTip;

@@ -7,7 +7,9 @@
 namespace nursery::rigs {
 namespace {
 
-bool isMove(const Curve& curve) { return curve.blend == Blend::Move || curve.blend == Blend::Turn; }
+bool isMove(const Curve& curve) {
+    return curve.blend == Blend::Move || curve.blend == Blend::Turn;
+}
 
 void layOver(std::vector<float>& pose, const Curve& curve, float time, float weight, bool additive) {
     float& value = pose[curve.channel];
@@ -27,12 +29,14 @@ void addWobbles(std::vector<float>& pose, const Clip& clip, float time, float we
 } // namespace
 
 float Curve::at(float time, float below) const {
-    const auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
+    const auto next =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
     if (next == keys.begin()) return next->value.value_or(below);
     const Key& last = next[-1];
     const float from = last.value.value_or(below);
     if (next == keys.end() || !next->ease || blend == Blend::Switch) return from;
-    return from + (next->value.value_or(below) - from) * eased(*next->ease, (time - last.time) / (next->time - last.time));
+    return from +
+           (next->value.value_or(below) - from) * eased(*next->ease, (time - last.time) / (next->time - last.time));
 }
 
 float Wobble::at(float time) const {

@@ -1,11 +1,21 @@
 #include "engine/skeleton/data/rig_data.h"
 
+#include "engine/skeleton/atlas.h"
+
 namespace nursery {
 
 using namespace rigs;
 
+Sprite Rig::findSprite(const Skin& skin, const std::string& name) const {
+    const auto find = [this](const std::string& at) { return atlas ? atlas->findRegion(at) : Sprite::find(at); };
+    for (const std::string& prefix : skin.prefixes)
+        if (Sprite sprite = find(prefix + name)) return sprite;
+    return find(name);
+}
+
 Rig::Owner Rig::ownerOf(int index) const {
-    if (const int n = index - channel(0, ReachWeight); n >= 0) return {Owner::Reach, n / reachChannels, n % reachChannels};
+    if (const int n = index - channel(0, ReachWeight); n >= 0)
+        return {Owner::Reach, n / reachChannels, n % reachChannels};
     if (const int n = index - channel(0, Red); n >= 0) return {Owner::Slot, n / slotChannels, n % slotChannels};
     return {Owner::Bone, index / boneChannels, index % boneChannels};
 }

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/base/math.h"
+#include "engine/graphics/sprite.h"
 #include "engine/skeleton/data/clip.h"
 #include "engine/skeleton/rig.h"
 
@@ -118,6 +118,9 @@ struct Rig {
 
     /// What was wrong in the files, and left out.
     std::vector<std::string> mistakes;
+
+    /// The sprite of a name under the first of a skin's prefixes that has one, or else of the name itself.
+    Sprite findSprite(const rigs::Skin& skin, const std::string& name) const;
 
     int channel(int bone, rigs::BoneChannel which) const { return bone * rigs::boneChannels + which; }
     int channel(int slot, rigs::SlotChannel which) const {

@@ -105,7 +105,8 @@ private:
         Placement placement;
         int index = int(rig_.slots.size());
         if (!place.isText()) {
-            place.allowKeys({"bone", "at", "rot", "scale", "show", "color", "alpha", "flip", "inside", "over", "under"});
+            place.allowKeys(
+                {"bone", "at", "rot", "scale", "show", "color", "alpha", "flip", "inside", "over", "under"});
             readSetup(place, setup);
             placement = readPlacement(place);
             slot.offset = readFlip(place);
@@ -191,6 +192,8 @@ private:
 
 } // namespace
 
-void readBody(Draft& draft) { BodyReader(draft).read(); }
+void readBody(Draft& draft) {
+    BodyReader(draft).read();
+}
 
 } // namespace nursery::rigs

@@ -61,7 +61,8 @@ public:
     void read() {
         draft_.forEach("clips", [&](const Place& place) {
             const auto [entry, isNew] = sources_.try_emplace(place.key(), place);
-            if (!isNew && entry->second.file() != draft_.files[0].file()) place.fail("another file has a clip of this name");
+            if (!isNew && entry->second.file() != draft_.files[0].file())
+                place.fail("another file has a clip of this name");
             entry->second = place;
         });
         for (const auto& source : sources_) resolve(source.second, 0);
@@ -87,8 +88,8 @@ private:
         const Place* source = &clip;
         for (std::size_t depth = 0; depth < mostDepth; ++depth) {
             if (!source->isText()) {
-                source->allowKeys({"length", "pose", "keys", "loop", "curves", "wobble", "ease", "events", "with", "like",
-                                   "speed", "mirror", "add"});
+                source->allowKeys({"length", "pose", "keys", "loop", "curves", "wobble", "ease", "events", "with",
+                                   "like", "speed", "mirror", "add"});
                 for (const Place& member : source->members()) fields.places.try_emplace(member.key(), member);
             }
             const auto like = source->isText() ? *source : source->find("like");
@@ -121,7 +122,8 @@ private:
 
         std::map<int, Curve> curves;
         for (Frames& frames : timelines) {
-            if (clip.loops && frames.back().time < clip.length) frames.push_back({clip.length, frames[0].pose, frames[0].ease});
+            if (clip.loops && frames.back().time < clip.length)
+                frames.push_back({clip.length, frames[0].pose, frames[0].ease});
             addCurves(frames, curves, source);
         }
         for (auto& entry : curves) clip.curves.push_back(std::move(entry.second));
@@ -189,7 +191,8 @@ private:
             auto& keys = curve.keys;
             for (const Frame& frame : frames) {
                 const auto set = frame.pose.find(channel);
-                keys.push_back({frame.time, set == frame.pose.end() ? std::nullopt : std::optional(set->second), frame.ease});
+                keys.push_back(
+                    {frame.time, set == frame.pose.end() ? std::nullopt : std::optional(set->second), frame.ease});
             }
             while (keys.size() > 1 && keys.back().value == keys.end()[-2].value) keys.pop_back();
             curves[channel] = std::move(curve);
@@ -198,7 +201,9 @@ private:
 
     void readWobble(const Place& place, Clip& clip) {
         const auto items = place.isList() ? place.items(1, 5) : place.oneOrMore();
-        const auto item = [&](std::size_t i, float otherwise) { return i < items.size() ? items[i].number() : otherwise; };
+        const auto item = [&](std::size_t i, float otherwise) {
+            return i < items.size() ? items[i].number() : otherwise;
+        };
         Wobble wobble{0, item(0, 0), item(1, 1), item(2, 0), item(3, 0), item(4, clip.length)};
         if (wobble.to - wobble.from < shortest) place.fail("the wobble ends before it starts");
         for (const int channel : wobblingChannels(place)) {
@@ -213,12 +218,14 @@ private:
         const std::string_view target = dot == 0 ? "." : name.substr(0, dot);
         const std::string_view property = dot == name.npos ? "rot" : name.substr(dot + 1);
         if (property == "alpha") return {rig_.channel(draft_.slot(target, place), Alpha)};
-        static const ByName<std::vector<BoneChannel>> ofBones{{"rot", {Rotation}}, {"x", {X}},       {"y", {Y}},
-                                                              {"sx", {ScaleX}},    {"sy", {ScaleY}}, {"scale", {ScaleX, ScaleY}}};
+        static const ByName<std::vector<BoneChannel>> ofBones{{"rot", {Rotation}}, {"x", {X}},
+                                                              {"y", {Y}},          {"sx", {ScaleX}},
+                                                              {"sy", {ScaleY}},    {"scale", {ScaleX, ScaleY}}};
         const auto found = ofBones.find(property);
         if (found == ofBones.end()) place.fail("this property cannot wobble");
         std::vector<int> channels;
-        for (const BoneChannel which : found->second) channels.push_back(rig_.channel(draft_.bone(target, place), which));
+        for (const BoneChannel which : found->second)
+            channels.push_back(rig_.channel(draft_.bone(target, place), which));
         return channels;
     }
 
@@ -269,6 +276,8 @@ private:
 
 } // namespace
 
-void readClips(Draft& draft) { ClipReader(draft).read(); }
+void readClips(Draft& draft) {
+    ClipReader(draft).read();
+}
 
 } // namespace nursery::rigs

@@ -8,9 +8,12 @@ namespace {
 
 /// Swaps each L and R that stands as a word of its own, as in "L_hand", "ear_R" and "ear_R/tip".
 std::string otherSide(std::string name) {
-    const auto isLetter = [&](std::size_t i) { return i < name.size() && std::isalpha(static_cast<unsigned char>(name[i])); };
+    const auto isLetter = [&](std::size_t i) {
+        return i < name.size() && std::isalpha(static_cast<unsigned char>(name[i]));
+    };
     for (std::size_t i = 0; i < name.size(); ++i)
-        if ((name[i] == 'L' || name[i] == 'R') && !isLetter(i - 1) && !isLetter(i + 1)) name[i] = name[i] == 'L' ? 'R' : 'L';
+        if ((name[i] == 'L' || name[i] == 'R') && !isLetter(i - 1) && !isLetter(i + 1))
+            name[i] = name[i] == 'L' ? 'R' : 'L';
     return name;
 }
 
@@ -27,7 +30,8 @@ std::vector<int> twinsOf(const std::vector<Named>& all, const ByName<int>& indic
 } // namespace
 
 Mirror::Mirror(Draft& draft)
-    : draft_(draft), boneTwins_(twinsOf(draft.rig.bones, draft.rig.boneIndices)),
+    : draft_(draft),
+      boneTwins_(twinsOf(draft.rig.bones, draft.rig.boneIndices)),
       slotTwins_(twinsOf(draft.rig.slots, draft.rig.slotIndices)) {
     for (const Bone& bone : draft.rig.bones) {
         const Vec2 scale = draft.rig.skins[0].rests[flipped_.size()].scale;
@@ -61,6 +65,8 @@ float Mirror::value(int channel, float value) const {
     return value;
 }
 
-float Mirror::signIn(int bone, int twin) const { return bone >= 0 && twin >= 0 && flipped_[bone] != flipped_[twin] ? 1 : -1; }
+float Mirror::signIn(int bone, int twin) const {
+    return bone >= 0 && twin >= 0 && flipped_[bone] != flipped_[twin] ? 1 : -1;
+}
 
 } // namespace nursery::rigs

@@ -23,7 +23,8 @@ Json parseBounded(std::string_view file, std::string_view text) {
         if (depth > mostDepth) throw std::runtime_error("nested too deeply");
         const bool opens = event == Event::object_start || event == Event::array_start;
         if (opens) entries[depth + 1] = 0;
-        if ((opens || event == Event::value) && ++entries[depth] > mostEntries) throw std::runtime_error("too many entries");
+        if ((opens || event == Event::value) && ++entries[depth] > mostEntries)
+            throw std::runtime_error("too many entries");
         return true;
     };
     try {
@@ -38,19 +39,33 @@ void Place::fail(std::string_view reason) const {
     throw std::runtime_error(fmt::format("{}{} {}", where_, where_.ends_with(':') ? "" : ":", reason));
 }
 
-bool Place::isNull() const { return json_->is_null(); }
-bool Place::isBool() const { return json_->is_boolean(); }
-bool Place::isNumber() const { return json_->is_number(); }
-bool Place::isText() const { return json_->is_string(); }
-bool Place::isList() const { return json_->is_array(); }
-bool Place::isObject() const { return json_->is_object(); }
+bool Place::isNull() const {
+    return json_->is_null();
+}
+bool Place::isBool() const {
+    return json_->is_boolean();
+}
+bool Place::isNumber() const {
+    return json_->is_number();
+}
+bool Place::isText() const {
+    return json_->is_string();
+}
+bool Place::isList() const {
+    return json_->is_array();
+}
+bool Place::isObject() const {
+    return json_->is_object();
+}
 
 bool Place::flag() const {
     if (!isBool()) fail("expected true or false");
     return json_->get<bool>();
 }
 
-float Place::number() const { return number(-largestNumber, largestNumber); }
+float Place::number() const {
+    return number(-largestNumber, largestNumber);
+}
 
 float Place::number(float least, float most) const {
     if (!isNumber()) fail("expected a number");
@@ -69,19 +84,23 @@ Vec2 Place::point() const {
     return {pair[0].number(), pair[1].number()};
 }
 
-Vec2 Place::factors() const { return isNumber() ? Vec2(number()) : point(); }
+Vec2 Place::factors() const {
+    return isNumber() ? Vec2(number()) : point();
+}
 
 Color Place::color() const {
     std::uint32_t rgb = 0;
     const std::string_view hex = isText() ? std::string_view(text()) : "";
-    if (hex.size() != 7 || hex[0] != '#' || std::from_chars(hex.data() + 1, hex.data() + 7, rgb, 16).ptr != hex.data() + 7)
+    if (hex.size() != 7 || hex[0] != '#' ||
+        std::from_chars(hex.data() + 1, hex.data() + 7, rgb, 16).ptr != hex.data() + 7)
         fail("expected a colour such as \"#ffcc00\"");
     return Color::hex(rgb);
 }
 
 std::vector<Place> Place::items(std::size_t least, std::size_t most) const {
     if (!isList() || json_->size() < least || json_->size() > most)
-        fail(least == most ? fmt::format("expected a list of {}", least) : fmt::format("expected a list of {} to {}", least, most));
+        fail(least == most ? fmt::format("expected a list of {}", least)
+                           : fmt::format("expected a list of {} to {}", least, most));
     return oneOrMore();
 }
 

@@ -134,7 +134,8 @@ void PoseReader::readOrder(std::string_view target, float order, const Place& pl
 
 void PoseReader::readReach(int tip, const Place& value, Pose& pose) {
     const int parent = rig_.bones[tip].parent;
-    if (parent < 0 || (rig_.bones[tip].limb == 2 && rig_.bones[parent].parent < 0)) value.fail("this bone ends no limb");
+    if (parent < 0 || (rig_.bones[tip].limb == 2 && rig_.bones[parent].parent < 0))
+        value.fail("this bone ends no limb");
     Vec2 point{0};
     int space = 0;
     if (!value.isNull()) {

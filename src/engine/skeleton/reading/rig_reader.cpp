@@ -16,8 +16,8 @@ Rig readRig(const std::vector<Source>& sources) {
             const Place file(documents.emplace_back(parseBounded(source.file, source.text)), source.file);
             if (!file.isObject()) file.fail("expected an object");
             draft.files.push_back(file);
-            file.allowKeys({"rig", "extends", "sprites", "mix", "bones", "slots", "attachments", "skins", "poses", "clips",
-                            "nodes", "start", "transitions"});
+            file.allowKeys({"rig", "extends", "sprites", "mix", "bones", "slots", "attachments", "skins", "poses",
+                            "clips", "nodes", "start", "transitions"});
             if (const auto path = file.find("rig")) draft.rig.path = path->text();
             if (const auto mix = file.find("mix")) draft.rig.mix = mix->number(0, 60);
         });
