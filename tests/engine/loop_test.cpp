@@ -26,6 +26,8 @@ TEST(Pacer, StepsSixtyTimesASecondOnAnyDisplayAndDoesNotRaceAfterAHoldUp) {
 
 TEST(Engine, PausingSavesStopsTimeAndLiftsThePointer) {
     Engine engine({});
+    const std::filesystem::path file = dataFolder::path() / "settings.txt";
+    settings::load(file);
     engine.fingerDown(0, {100, 100});
     engine.step();
     ASSERT_TRUE(pointer::held());
@@ -34,10 +36,7 @@ TEST(Engine, PausingSavesStopsTimeAndLiftsThePointer) {
     engine.setPaused(true);
     engine.step();
     EXPECT_EQ(gameTime::frame(), 1);
-    std::string saved;
-    for (const auto& file : std::filesystem::directory_iterator(dataFolder::path()))
-        saved += files::read(file).value_or("");
-    EXPECT_THAT(saved, testing::HasSubstr("rattle"));
+    EXPECT_THAT(files::read(file).value_or(""), testing::HasSubstr("rattle"));
 
     engine.setPaused(false);
     engine.step();

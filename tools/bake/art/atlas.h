@@ -4,8 +4,8 @@
 
 namespace nursery::bake {
 
-/// The room around each picture on a shared page, in pixels.
-constexpr int kBorder = 2;
+/// The room around each picture on a shared page, in pixels: enough to keep neighbours apart at a quarter of the size.
+constexpr int kBorder = 4;
 
 /// Where a picture's top left corner lies on its page.
 struct Placement {
