@@ -1,0 +1,59 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+
+#include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
+
+namespace nursery {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Pair;
+
+/// Runs the `nursery` program itself, away from the user's display, sound card and saved game.
+class Program : public testing::Test {
+protected:
+    /// The exit status and output of a shell command in which $GAME is the program and $DATA an empty folder.
+    static std::pair<int, std::string> run(const std::string& command) {
+        const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("nursery");
+        const std::string script = fmt::format(
+            "exec 2>&1; unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; export GAME='{0}' DATA='{1}' "
+            "XDG_DATA_HOME='{1}' XDG_RUNTIME_DIR='{1}' SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0; {2}",
+            program.string(), dataFolder::path().string(), command);
+        FILE* pipe = popen(script.c_str(), "r");
+        std::string output;
+        for (int byte = 0; (byte = std::fgetc(pipe)) != EOF;) output += char(byte);
+        const int status = pclose(pipe);
+        return {WEXITSTATUS(status), output};
+    }
+
+    World world;
+};
+
+TEST_F(Program, ExplainsItsOptions) {
+    EXPECT_THAT(run(R"("$GAME" --help)"), Pair(0, AllOf(HasSubstr("--fullscreen"), HasSubstr("--deployment FILE"))));
+    EXPECT_THAT(run(R"("$GAME" --size big)"), Pair(2, HasSubstr("big")));
+}
+
+TEST_F(Program, SaysWhyItCannotStart) {
+    EXPECT_THAT(run(R"(SDL_VIDEODRIVER=x11 "$GAME")"), Pair(1, HasSubstr("no display")));
+    EXPECT_THAT(run(R"(mkdir "$DATA/bin"; cp "$GAME" "$DATA/bin"; SDL_VIDEODRIVER=offscreen "$DATA/bin/nursery")"),
+                Pair(1, HasSubstr("index.json")));
+}
+
+TEST_F(Program, PlaysInAWindowWithoutSoundAndEndsCleanly) {
+    const auto [status, output] = run(R"(xvfb-run -a sh -c '
+        "$GAME" --size 640x480 & game=$!
+        window=$(timeout 60 xdotool search --sync --onlyvisible --name "Little Nursery") || echo "no window"
+        xdotool windowsize "$window" 500 700 mousemove --window "$window" 250 350 click 1 sleep 1
+        kill $game; wait $game')");
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_THAT(output, testing::Not(HasSubstr("no window")));
+}
+
+} // namespace
+} // namespace nursery
