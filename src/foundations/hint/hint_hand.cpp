@@ -32,8 +32,10 @@ void HintHand::onDisable() {
 void HintHand::restart() {
     hand->node().position = Vec2(0);
     hand->color.a = 1;
-    if (path.empty()) hand->play("Click", true);
-    else start(Drag());
+    if (path.empty())
+        hand->play("Click", true);
+    else
+        start(Drag());
 }
 
 Routine HintHand::Drag() {

@@ -16,7 +16,8 @@ constexpr float fadeSeconds = 0.5f;
 } // namespace
 
 GameSceneManager& GameSceneManager::instance() {
-    if (!ins) ins = Prefab::load("UI/GameSceneManager").instantiate<GameSceneManager>(World::current().persistentRoot());
+    if (!ins)
+        ins = Prefab::load("UI/GameSceneManager").instantiate<GameSceneManager>(World::current().persistentRoot());
     return *ins;
 }
 
@@ -96,7 +97,8 @@ void GameSceneManager::fadeOut(Color tint, float delay, float endAlpha) {
                    .onComplete(this, &GameSceneManager::HideLoadingImage);
 }
 
-void GameSceneManager::TutShow_Touch_HandGuide(Config::TUT_HANDGUIDE step, Node& parent, Vec2 position, bool isCheckTut) {
+void GameSceneManager::TutShow_Touch_HandGuide(Config::TUT_HANDGUIDE step, Node& parent, Vec2 position,
+                                               bool isCheckTut) {
     if (isCheckTut && Config::GetTutHandGuide(step)) return;
     HandGuide& hand = beginHint(step, parent, position);
     hand.SetShowHand(true);

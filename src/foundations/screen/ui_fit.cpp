@@ -11,7 +11,8 @@ void ZLCanvasScaler::onStart() {
 
 void UIContentSizeFix::onChildrenChanged() {
     const bool isLong = int(node().children().size()) > childCheck;
-    contentSizeFitter->verticalFit = isLong ? ContentSizeFitter::Fit::PreferredSize : ContentSizeFitter::Fit::Unconstrained;
+    contentSizeFitter->verticalFit =
+        isLong ? ContentSizeFitter::Fit::PreferredSize : ContentSizeFitter::Fit::Unconstrained;
     if (isLong) return;
     UiRect& rect = UiRect::of(node());
     rect.pivot = anchor::topLeft;

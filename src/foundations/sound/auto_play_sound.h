@@ -16,7 +16,6 @@ public:
 
     void onEnable() override;
     void onDisable() override;
-
 };
 
 } // namespace nursery

@@ -8,8 +8,10 @@ namespace nursery::Nuvo {
 void AutoDestroy::onEnable() {
     countdown_.stop();
     countdown_ = UtilsExtension::StartDelayMethod(*this, time, [this] {
-        if (isDestroy) node().destroy();
-        else ObjectPool::Recycle(node());
+        if (isDestroy)
+            node().destroy();
+        else
+            ObjectPool::Recycle(node());
     });
 }
 

@@ -12,7 +12,11 @@ void AutoMove::onStart() {
 void AutoMove::Move() {
     tween::kill(node());
     node().setWorldPosition(posStart);
-    tween::move(node(), dir, speedMove).relative().speedBased().ease(type).loops(Tween::endless, Loop::Incremental)
+    tween::move(node(), dir, speedMove)
+        .relative()
+        .speedBased()
+        .ease(type)
+        .loops(Tween::endless, Loop::Incremental)
         .onUpdate(this, [this] {
             const Vec2 position = node().worldPosition();
             if (position.x > bound.x || position.y > bound.y) Move();

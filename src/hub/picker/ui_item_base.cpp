@@ -31,7 +31,8 @@ void UIItemBase::ShowItem() {
     icon->sprite = iconSprite;
     icon->setNativeSize();
     const Vec2 size = glm::max(iconSprite.nativeSize(), Vec2(1));
-    icon->node().scale = Vec2(std::min(iconSide / (isScaleFollowX ? size.x : size.y), iconLimit / std::max(size.x, size.y)));
+    icon->node().scale =
+        Vec2(std::min(iconSide / (isScaleFollowX ? size.x : size.y), iconLimit / std::max(size.x, size.y)));
     bg->sprite = itemState == Config::Item_State::CHOOSE ? sprite_Choose : sprite_Normal;
     bg->setNativeSize();
 }

@@ -26,8 +26,8 @@ public:
     bool isScaleFollowX = false;
     Callback ITEM_CallBack;
 
-    void InitItem(std::string id, Config::ITEM_TYPE itemType, std::string idItem, Sprite icon,
-                  Config::Item_State state, Callback callback);
+    void InitItem(std::string id, Config::ITEM_TYPE itemType, std::string idItem, Sprite icon, Config::Item_State state,
+                  Callback callback);
     void InitCallBack(Callback callback) { ITEM_CallBack = std::move(callback); }
     virtual void ShowItem();
     void SetChooseItem();

@@ -119,8 +119,10 @@ float UIItemGroup::scrollPosition() const {
 void UIItemGroup::Page(int direction) {
     const float step = float(numOfRowCol * 2) / std::max(float(group().items.size()), 1.0f);
     const bool wentRight = !upBtn && direction > 0;
-    if (upBtn) EnableArrows(true, false);
-    else EnableArrows(!wentRight, wentRight);
+    if (upBtn)
+        EnableArrows(true, false);
+    else
+        EnableArrows(!wentRight, wentRight);
     ScrollTo(scrollPosition() + float(direction) * step);
 }
 
@@ -130,7 +132,8 @@ void UIItemGroup::ScrollTo(float position) {
     const auto set = [this](float share) {
         upBtn ? scrollRectYowl->setVerticalPosition(share) : scrollRectYowl->setHorizontalPosition(share);
     };
-    tween::value(this, [this] { return scrollPosition(); }, set, std::clamp(position, 0.0f, 1.0f), 0.2f);
+    tween::value(
+        this, [this] { return scrollPosition(); }, set, std::clamp(position, 0.0f, 1.0f), 0.2f);
 }
 
 bool UIItemGroup::isScrolling() const {

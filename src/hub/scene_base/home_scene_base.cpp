@@ -33,6 +33,10 @@ void HomeSceneBase::Init() {
     start(ShowViews_IEnumerator());
 }
 
+Node& HomeSceneBase::SpawnBaby(Node& parent) {
+    return Prefab::load("Character/" + nameOf(Config::currBabyType)).instantiate(parent);
+}
+
 void HomeSceneBase::ResetViews() {
     for (const Ref<ZLUIView>& view : listViews) view->node().setActive(false);
 }

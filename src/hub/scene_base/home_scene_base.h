@@ -8,8 +8,6 @@
 
 namespace nursery {
 
-class BabyManager;
-
 /// The base of most scenes' controllers: music, a back button to the hub, and views that appear after the start.
 class HomeSceneBase : public Component {
 public:
@@ -25,7 +23,7 @@ public:
 
     virtual void Init();
     /// Makes the current baby from the prefab "Character/<type>".
-    virtual Ref<BabyManager> SpawnBaby(Node& parent);
+    virtual Node& SpawnBaby(Node& parent);
     virtual void ResetViews();
     virtual Routine ShowViews_IEnumerator();
     virtual void ShowViews();
