@@ -1,6 +1,7 @@
 #include "foundations/ui/zl_ui_button.h"
 
 #include "engine/scene/world.h"
+#include "foundations/sound/sound_manager.h"
 
 namespace nursery {
 namespace {
@@ -53,6 +54,7 @@ void ZLUIButton::OnPointerClick() {
     if (BlockAllButtonClicks) DisableAllZLUIButton(duration);
     OnPointerClickCallBack_Start();
     OnPointerClick_ZLUIButtonBehavior.PlayAnimation(*this);
+    SoundManager::Ins().PlaySoundCommom(AudioType::DataSoundCommom_click);
     start(CompleteClick(duration));
 }
 
