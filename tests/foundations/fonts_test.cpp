@@ -11,10 +11,9 @@ namespace {
 
 TEST(Krutidev, ConvertsDevanagari) {
     const std::pair<const char*, const char*> cases[] = {
-        {"कि", "fd"},   {"क्ति", "fDr"},    {"किकि", "fdfd"},     {"धर्म", "/keZ"},       {"शर्मा", "'kekZ"},
-        {"क्ष", "{k"},  {"त्र ज्ञ", "= K"}, {"आ।", "vkA"},        {"०९", "å‹"},          {"'क'", "^d*"},
-        {"क'", "d^"},   {"\"क\"", "ßdÞ"},   {"हिंदी", "fganh"},   {"िक", "fd"},          {"्कि", "~fd"},
-        {"र्क", "j~d"}, {"", ""},
+        {"कि", "fd"},      {"क्ति", "fDr"}, {"किकि", "fdfd"}, {"धर्म", "/keZ"}, {"शर्मा", "'kekZ"}, {"क्ष", "{k"},
+        {"त्र ज्ञ", "= K"},  {"आ।", "vkA"},  {"०९", "å‹"},     {"'क'", "^d*"},  {"क'", "d^"},      {"\"क\"", "ßdÞ"},
+        {"हिंदी", "fganh"}, {"िक", "fd"},   {"्कि", "~fd"},    {"र्क", "j~d"},   {"", ""},
     };
     for (const auto& [unicode, legacy] : cases) EXPECT_EQ(UnicodeToKrutidev::UnicodeToKrutiDev(unicode), legacy);
 }
