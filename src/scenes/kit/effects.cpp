@@ -40,12 +40,12 @@ ParticleSystem& addTo(ParticleSystem& effect, const char* name, ParticleSettings
 
 ParticleSettings floating(const char* picture, int count) {
     return {.sprites = pictures({picture}),
-            .bursts = {{count / 2}, {count / 4, 0.2f}, {count / 4, 0.4f}},
+            .bursts = {{count}, {count - 1, 0.35f}},
             .duration = 0.5f,
-            .area = {1.2f, 0.3f},
+            .area = {0.5f, 0.2f},
             .lifetime = {1.1f, 1.5f},
-            .speed = {1, 2.2f},
-            .direction = {45, 135},
+            .speed = {1.6f, 2.4f},
+            .direction = {25, 155},
             .gravity = -0.6f,
             .drag = 1,
             .sway = 0.08f,
@@ -55,16 +55,16 @@ ParticleSettings floating(const char* picture, int count) {
             .rotation = {-18, 18}};
 }
 
-ParticleSettings fireworkRing(Color color, float at, float speed) {
-    return {.sprites = pictures({"ray", "ray", "sparkle"}),
+ParticleSettings fireworkRing(const char* picture, Color color, float at, float speed) {
+    return {.sprites = pictures({picture}),
             .colors = {color, color, mix(color, Color::white(), 0.4f)},
-            .bursts = {{int(speed * 8), at}},
+            .bursts = {{int(speed * 4), at}},
             .duration = at + 0.1f,
             .lifetime = {0.9f, 1.2f},
             .speed = {speed * 0.85f, speed},
             .gravity = 0.8f,
             .drag = 3,
-            .size = {0.7f, 1},
+            .size = {0.85f, 1.1f},
             .sizeOverLife = {0.5f, 1, 1, 0.8f, 0},
             .alignToFlight = true};
 }
@@ -78,7 +78,7 @@ ParticleSystem& sparkleBurst(Node& parent, const Options& options) {
                 .duration = 0.1f,
                 .area = Vec2(0.4f),
                 .lifetime = {0.55f, 0.9f},
-                .speed = {1.5f, 4.5f},
+                .speed = {2.5f, 5.5f},
                 .drag = 4,
                 .size = {0.45f, 1.05f},
                 .sizeOverLife = {0.3f, 1, 0.9f, 0.7f, 0},
@@ -104,11 +104,11 @@ ParticleSystem& stars(Node& parent, const Options& options) {
 }
 
 ParticleSystem& hearts(Node& parent, const Options& options) {
-    return add(parent, "Hearts", options, floating("heart", 8));
+    return add(parent, "Hearts", options, floating("heart", 4));
 }
 
 ParticleSystem& notes(Node& parent, const Options& options) {
-    ParticleSettings settings = floating("note", 4);
+    ParticleSettings settings = floating("note", 3);
     settings.colors = rainbow();
     return add(parent, "Notes", options, std::move(settings));
 }
@@ -139,8 +139,10 @@ ParticleSystem& fireworks(Node& parent, const Options& options) {
     ParticleSystem& show = add(parent, "Fireworks", options, {.duration = 0});
     for (std::size_t i = 0; i < std::size(places); ++i) {
         const float at = 0.4f * float(i);
-        addTo(show, "Outer", fireworkRing(colors[i % colors.size()], at, 5.5f), places[i]);
-        addTo(show, "Inner", fireworkRing(yellow, at, 2.6f), places[i]);
+        const Color color = colors[i % colors.size()];
+        addTo(show, "Outer", fireworkRing("ray", color, at, 6), places[i]);
+        addTo(show, "Middle", fireworkRing("dot", color, at, 4.2f), places[i]);
+        addTo(show, "Inner", fireworkRing("twinkle", Color::white(), at, 2.4f), places[i]);
     }
     return show;
 }
@@ -152,7 +154,7 @@ ParticleSystem& puff(Node& parent, const Options& options) {
                 .duration = 0.1f,
                 .area = Vec2(0.4f),
                 .lifetime = {0.55f, 0.8f},
-                .speed = {1.2f, 3},
+                .speed = {2, 3},
                 .gravity = -0.8f,
                 .drag = 4,
                 .size = {0.6f, 1.1f},
@@ -263,9 +265,9 @@ ParticleSystem& steam(Node& parent, const Options& options) {
                 .speed = {0.55f, 0.75f},
                 .direction = {82, 98},
                 .sway = 0.05f,
-                .size = {0.8f, 1.15f},
+                .size = {1, 1.35f},
                 .sizeOverLife = {0.5f, 1, 1.25f},
-                .alphaOverLife = {0, 0.85f, 0.7f, 0.4f, 0}});
+                .alphaOverLife = {0, 1, 0.9f, 0.6f, 0}});
 }
 
 ParticleSystem& drops(Node& parent, const Options& options) {
