@@ -145,6 +145,14 @@ TEST_F(Touch, ConcaveShapeFollowsTheWholeTransform) {
     EXPECT_FALSE(physics::raycast({1, 0}));
 }
 
+TEST_F(Touch, SilhouetteCoversOnlyWhatIsOpaque) {
+    const auto picture = Texture::create(2, 2, Color::white());
+    picture->setPixel(1, 1, {0, 0, 0, 0});
+    const Shape shape = Shape::silhouette(Sprite::of(picture, 1));
+    EXPECT_TRUE(shape.contains({0.5f, -0.5f}) && shape.contains({-0.5f, 0.5f}));
+    EXPECT_FALSE(shape.contains({0.5f, 0.5f}));
+}
+
 TEST_F(Touch, FastDragMeetsAThinZoneButTheJumpHomeDoesNot) {
     Dragged& prop = placeProp();
     Feeler& thin = place<Feeler>({2, 0}, Shape::box({0.05f, 3}));

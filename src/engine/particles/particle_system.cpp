@@ -130,7 +130,8 @@ void ParticleSystem::emit(int count, float overSeconds) {
         particle.position = toSpace.point(scatter(settings.roundArea) * settings.area);
         // Each takes its own slice of the directions, so that a burst fans out evenly.
         const float slice = (float(i) + (count > 1 ? dice::real(0.3f, 0.7f) : dice::value())) / float(count);
-        const Vec2 heading = unitAt(glm::mix(settings.direction.low, settings.direction.high, slice) * radiansPerDegree);
+        const Vec2 heading =
+            unitAt(glm::mix(settings.direction.low, settings.direction.high, slice) * radiansPerDegree);
         particle.velocity = toSpace.direction(heading * drawFrom(settings.speed));
         particle.lifetime = std::max(drawFrom(settings.lifetime), gameTime::step);
         particle.size = drawFrom(settings.size) * glm::length(toSpace.y);
