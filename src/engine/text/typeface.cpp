@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <cmath>
 #include <utility>
 
 #include "engine/base/faults.h"
@@ -22,6 +23,15 @@ bool isDevanagari(char32_t letter) {
 /// Spaces, combining accents and joiners belong to the letter before them.
 bool clings(char32_t letter) {
     return letter == U' ' || (letter >= 0x0300 && letter <= 0x036f) || letter == 0x200c || letter == 0x200d;
+}
+
+Coverage inkOf(const SDL_Surface& surface, int margin) {
+    Coverage ink(surface.w + 2 * margin, surface.h + 2 * margin);
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* pixels = static_cast<const Uint32*>(surface.pixels) + y * surface.pitch / 4;
+        for (int x = 0; x < surface.w; ++x) ink.raise(margin + x, margin + y, pixels[x] >> 24);
+    }
+    return ink;
 }
 
 } // namespace
@@ -104,11 +114,13 @@ void Typeface::draw(std::u32string_view line, int x, int y, Coverage& target) {
         if (!surface) continue;
         // The picture grows upward where marks stack above the font's ascent.
         const int top = y - TTF_FontAscent(run.font->handle) - (surface->h - TTF_FontHeight(run.font->handle));
-        for (int row = 0; row < surface->h; ++row) {
-            const auto* pixels = static_cast<const Uint32*>(surface->pixels) + row * surface->pitch / 4;
-            for (int column = 0; column < surface->w; ++column)
-                target.raise(x + column, top + row, pixels[column] >> 24);
-        }
+        // The Devanagari font has no bold cut, and looks frail beside the others.
+        const float thickening = std::string_view(run.script) == "Deva" ? 0.5f + float(size_) / 70 : 0;
+        const int margin = int(std::ceil(thickening));
+        const Coverage letters = inkOf(*surface, margin).spread(thickening);
+        for (int row = 0; row < letters.height; ++row)
+            for (int column = 0; column < letters.width; ++column)
+                target.raise(x - margin + column, top - margin + row, letters.at(column, row));
         x += surface->w;
         SDL_FreeSurface(surface);
     }

@@ -15,7 +15,7 @@ namespace palette {
 
 inline constexpr Color ink = Color::hex(0x6b4236);
 inline constexpr Color cream = Color::hex(0xfff6e6);
-inline constexpr Color dimmer = Color::hex(0x4a2c3a, 0.5f);
+inline constexpr Color dimmer = Color::hex(0x4a3596, 0.42f);
 
 } // namespace palette
 

@@ -32,7 +32,7 @@ UIProgressBar& addProgressBar(Node& canvas) {
     bar.view = addView(track, Motion::SlideTop);
     bar.imgProgressBar = addImage(track, "fill", "UI/Progress/fill");
     bar.imgProgressBar->fillAmount = 0;
-    addImage(track, "star", "UI/Progress/star", {214, 2});
+    addImage(track, "star", "UI/Progress/star", {224, 2});
     return bar;
 }
 
