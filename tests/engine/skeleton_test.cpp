@@ -5,6 +5,7 @@
 #include "engine/skeleton/bone_follower.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/skeleton/skeleton_graphic.h"
+#include "engine/storage/content.h"
 #include "support/frames.h"
 #include "support/rigs.h"
 
@@ -41,7 +42,8 @@ struct Story : Batch {
     void sprite(const Sprite& sprite, const Affine&, Color, const Material* material) override {
         text += sprite.path + (material ? "* " : " ");
     }
-    void triangles(const TexturePtr&, std::span<const Vertex>, std::span<const std::uint16_t>, const Material*) override {}
+    void triangles(const TexturePtr&, std::span<const Vertex>, std::span<const std::uint16_t>,
+                   const Material*) override {}
     void pushMask(const std::function<void()>& shape) override {
         shape();
         text += "( ";
@@ -80,13 +82,14 @@ TEST_F(Skeletons, ClipsPutBonesWhereTheirKeysSay) {
         const char* clip;
         bool loop;
         float seconds, x, y;
-    } cases[] = {{"nod", false, 0.25f, 0, -90},  {"nod", false, 3, 10, -80},      {"sway", true, 1.75f, 20, -100},
+    } cases[] = {{"nod", false, 0.25f, 0, -90},     {"nod", false, 3, 10, -80},    {"sway", true, 1.75f, 20, -100},
                  {"quick", true, 0.25f, -40, -100}, {"breathe", true, 3, 0, -108}, {"busy", true, 1, 0, -82}};
     for (const auto& one : cases) {
         skeleton.play(one.clip, one.loop);
         stepSeconds(one.seconds);
         EXPECT_THAT(at("head"), IsAt(one.x, one.y)) << one.clip;
     }
+    stepSeconds(0.1f);
     EXPECT_EQ(drawn(skeleton), "b b ") << "the layer's face shows";
     stepSeconds(0.7f);
     EXPECT_EQ(drawn(skeleton), "b ") << "the clip's own key wins";
@@ -142,7 +145,8 @@ TEST_F(Skeletons, WhatCodeSetsOutlastsClipsButNotTheSetupPose) {
 }
 
 TEST_F(Skeletons, PlaceholdersAreRemappedAndShareTheAtlasMaterial) {
-    const AtlasPtr atlas = Atlas::parse("shirt", R"({"regions": {"red": {"rect": [0, 0, 4, 4]}}})", Texture::create(4, 4));
+    const AtlasPtr atlas =
+        Atlas::parse("shirt", R"({"regions": {"red": {"rect": [0, 0, 4, 4]}}})", Texture::create(4, 4));
     EXPECT_TRUE(skeleton.hasAttachment("dirt", "shirt7"));
     EXPECT_FALSE(skeleton.hasAttachment("dirt", "sock7"));
     skeleton.setAttachment("face", "no");
@@ -192,7 +196,8 @@ TEST_F(Skeletons, MissingNamesAreRecordedAndPlayGoesOn) {
     stepSeconds(1);
     EXPECT_TRUE(ended);
     EXPECT_EQ(drawn(skeleton), "b a ");
-    EXPECT_THAT(faults::all(), ElementsAre(HasSubstr("dance"), HasSubstr("giant"), HasSubstr("tail"), HasSubstr("hat")));
+    EXPECT_THAT(faults::all(),
+                ElementsAre(HasSubstr("dance"), HasSubstr("giant"), HasSubstr("tail"), HasSubstr("hat")));
 }
 
 TEST_F(Skeletons, ExtensionsAddSlotsThatCanBeClippedAndSplit) {
@@ -250,6 +255,14 @@ TEST_F(Skeletons, MalformedDownloadsAreRefused) {
     }
     for (const char* text : {"", "{}", R"({"regions": {"a": {"rect": [2, 2, 4, 4]}}})"})
         EXPECT_EQ(Atlas::parse("cat.atlas.txt", text, Texture::create(4, 4)), nullptr) << text;
+}
+
+TEST_F(Skeletons, TheContentsRigsHaveNoMistakes) {
+    content::open(content::locate());
+    const auto paths = content::listAll(content::Kind::Rig);
+    EXPECT_FALSE(paths.empty());
+    for (const std::string& path : paths) loadRig(path);
+    EXPECT_THAT(faults::all(), IsEmpty());
 }
 
 } // namespace

@@ -43,8 +43,11 @@ TrackEntry& ClipPlayer::play(std::string_view clip, bool loop, int track) {
     }
 
     if (entry->track >= std::ssize(tracks_)) tracks_.resize(entry->track + 1);
-    // One that never began was never seen, so there is nothing of it to fade out.
-    if (const auto& old = tracks_[entry->track]) entry->fadingOut_ = old->begun_ ? old : old->fadingOut_;
+    if (const auto& old = tracks_[entry->track]) {
+        // Of one that has not begun to fade in there is nothing to fade out.
+        const bool wasSeen = old->begun_ && (old->mixTime_ > 0 || !old->fadingOut_);
+        entry->fadingOut_ = wasSeen ? old : old->fadingOut_;
+    }
     clearTrack(entry->track);
     tracks_[entry->track] = entry;
     stale_ = true;

@@ -11,8 +11,6 @@ namespace {
 
 constexpr float shortest = 0.001f, longest = 3600;
 constexpr std::size_t mostDepth = 16, mostLayers = 16;
-/// Far above what any real rig needs, so that a hostile file cannot take all memory.
-constexpr std::size_t mostKeys = 4'000'000;
 
 /// The time that a member's key names.
 float timeOf(const Place& member) {
@@ -100,7 +98,6 @@ private:
     }
 
     Clip readClip(const Place& source, std::size_t depth) {
-        if (keyCount_ > mostKeys) source.fail("the rig has too many keys");
         const Fields fields = fieldsOf(source);
         Clip clip;
         clip.loops = fields.flag("loop");
@@ -124,7 +121,7 @@ private:
         for (Frames& frames : timelines) {
             if (clip.loops && frames.back().time < clip.length)
                 frames.push_back({clip.length, frames[0].pose, frames[0].ease});
-            addCurves(frames, curves, source);
+            addCurves(frames, curves);
         }
         for (auto& entry : curves) clip.curves.push_back(std::move(entry.second));
         for (const Place& wobble : fields.membersOf("wobble")) readWobble(wobble, clip);
@@ -147,7 +144,7 @@ private:
                 if (const auto keep = piece.find("keep"); keep && keep->flag()) frame.pose = frames.back().pose;
             }
             poses_.read(key, frame.pose, true);
-            count(frame.pose.size(), key);
+            draft_.spend(frame.pose.size());
             if (frame.time == frames.back().time) frames.pop_back();
             frames.push_back(std::move(frame));
         }
@@ -159,6 +156,7 @@ private:
         const auto add = [&](float time, const Place& value, std::optional<Ease> arrival) {
             frames.push_back({time, {}, arrival});
             poses_.readProperty(curve.key(), value, frames.back().pose);
+            draft_.spend(frames.back().pose.size());
         };
         if (curve.isList()) {
             for (const Place& key : curve.oneOrMore()) {
@@ -181,11 +179,11 @@ private:
         return frames;
     }
 
-    void addCurves(const Frames& frames, std::map<int, Curve>& curves, const Place& source) {
+    void addCurves(const Frames& frames, std::map<int, Curve>& curves) {
         std::set<int> channels;
         for (const Frame& frame : frames)
             for (const auto& entry : frame.pose) channels.insert(entry.first);
-        count(channels.size() * frames.size(), source);
+        draft_.spend(channels.size() * frames.size());
         for (const int channel : channels) {
             Curve curve{channel, rig_.blendOf(channel), {}};
             auto& keys = curve.keys;
@@ -260,18 +258,12 @@ private:
         }
     }
 
-    void count(std::size_t keys, const Place& place) {
-        keyCount_ += keys;
-        if (keyCount_ > mostKeys) place.fail("the rig has too many keys");
-    }
-
     Draft& draft_;
     Rig& rig_;
     Mirror mirror_;
     PoseReader poses_;
     ByName<Place> sources_;
     std::set<std::string> tried_;
-    std::size_t keyCount_ = 0;
 };
 
 } // namespace

@@ -24,7 +24,14 @@ int Draft::attachment(const std::string& name) {
     return entry->second;
 }
 
+void Draft::spend(std::size_t work) {
+    constexpr std::size_t mostWork = 12'000'000;
+    work_ += work;
+    if (work_ > mostWork) files.front().fail("the rig is too large");
+}
+
 int Draft::reach(Reach reach) {
+    spend(rig.reaches.size());
     const auto index = std::find(rig.reaches.begin(), rig.reaches.end(), reach) - rig.reaches.begin();
     if (index == std::ssize(rig.reaches)) rig.reaches.push_back(reach);
     return int(index);

@@ -49,7 +49,11 @@ public:
     /// The index of a reach, which is added if it is new.
     int reach(Reach reach);
 
+    /// Counts work, and fails once there has been far more than any real rig needs: a small file can ask for a lot.
+    void spend(std::size_t work);
+
 private:
+    std::size_t work_ = 0;
     ByName<int> attachmentIndices_;
 };
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <set>
 
 namespace nursery::rigs {
 namespace {
@@ -25,6 +26,7 @@ PoseReader::PoseReader(Draft& draft, const Mirror& mirror) : draft_(draft), rig_
 }
 
 void PoseReader::read(const Place& place, Pose& pose, bool isKey) {
+    draft_.spend(1);
     if (place.isList()) {
         for (const Place& item : place.oneOrMore()) read(item, pose, isKey);
     } else if (place.isText()) {
@@ -45,12 +47,14 @@ void PoseReader::read(const Place& place, Pose& pose, bool isKey) {
 }
 
 void PoseReader::merge(const Pose& upper, Pose& pose) const {
+    draft_.spend(upper.size());
     // A limb reaches for one point only, in whichever space.
     const int firstReach = rig_.channel(0, ReachWeight);
     const auto tipOf = [&](int channel) { return rig_.reaches[rig_.ownerOf(channel).index].tip; };
-    for (auto reach = upper.lower_bound(firstReach); reach != upper.end(); ++reach)
-        for (auto old = pose.lower_bound(firstReach); old != pose.end();)
-            old = tipOf(old->first) == tipOf(reach->first) ? pose.erase(old) : std::next(old);
+    std::set<int> tips;
+    for (auto reach = upper.lower_bound(firstReach); reach != upper.end(); ++reach) tips.insert(tipOf(reach->first));
+    for (auto old = pose.lower_bound(firstReach); old != pose.end() && !tips.empty(); draft_.spend(1))
+        old = tips.contains(tipOf(old->first)) ? pose.erase(old) : std::next(old);
     for (const auto& [channel, value] : upper) pose[channel] = value;
 }
 
@@ -126,7 +130,7 @@ void PoseReader::readOrder(std::string_view target, float order, const Place& pl
     const int moved = draft_.bone(target, place);
     for (int slot = 0; slot < int(rig_.slots.size()); ++slot) {
         int bone = rig_.slots[slot].bone;
-        while (bone > moved) bone = rig_.bones[bone].parent;
+        for (draft_.spend(1); bone > moved; draft_.spend(1)) bone = rig_.bones[bone].parent;
         if ((bone == moved || rig_.slots[slot].name == target) && slot != std::lround(order))
             pose[rig_.channel(slot, Order)] = order;
     }
