@@ -26,7 +26,11 @@ int bakeFolder(const fs::path& assets, const fs::path& output) {
 int run(const std::vector<std::string>& args) {
     if (args.size() == 2 && !args[0].starts_with("-")) return bakeFolder(args[0], args[1]);
     if (args.size() == 3 && args[0] == "--preview") {
-        previewSheet(args[1], args[2]);
+        try {
+            previewSheet(args[1], args[2]);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(args[1] + ": " + error.what());
+        }
         return 0;
     }
     fmt::print(stderr, "{}", kUsage);

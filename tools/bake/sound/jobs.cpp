@@ -11,7 +11,7 @@ namespace nursery::bake {
 namespace {
 
 /// Music lies well below the effects, measured over a few bars.
-constexpr double kMusicLevel = -25, kMusicWindow = 4, kMusicRoom = 0.5;
+constexpr double kMusicLevel = -27, kMusicWindow = 4, kMusicRoom = 0.5;
 
 Json storeClip(const Samples& sound, const std::string& path, const fs::path& folder) {
     const std::string file = fs::path(path).filename().string() + ".ogg";

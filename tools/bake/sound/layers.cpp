@@ -149,9 +149,15 @@ Samples render(Recipe recipe) {
     for (const Terms& layer : recipe.layers) addLayer(clip, layer, loop, dice);
     if (room > 0) clip = processed(clip, fmt::format("pad 0 1.5 reverb 45 70 60 0 8 {}", 20 * std::log10(room) + 2));
     clip = mellowed(clip);
-    if (loop > 0) return levelled(wrapped(clip, samplesIn(loop)), kLoopLevel + level);
-    clip = withoutTail(clip);
-    return levelled(faded(clip, 0.002, std::min(0.08, 0.2 * secondsOf(clip.size()))), kEffectLevel + level);
+    if (loop > 0) {
+        clip = wrapped(clip, samplesIn(loop));
+    } else {
+        clip = withoutTail(clip);
+        clip = faded(clip, 0.002, std::min(0.08, 0.2 * secondsOf(clip.size())));
+    }
+    // A cut comes after levelling, so that it also lowers a click, whose level is set by its peak.
+    clip = levelled(clip, (loop > 0 ? kLoopLevel : kEffectLevel) + std::max(level, 0.0));
+    return scaled(clip, decibels(std::min(level, 0.0)));
 }
 
 } // namespace nursery::bake

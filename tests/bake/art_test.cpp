@@ -1,0 +1,88 @@
+#include <png.h>
+
+#include "bake_fixture.h"
+
+namespace nursery {
+namespace {
+
+/// A baked sprite with the pixels of its page.
+struct Baked {
+    content::SpriteEntry entry;
+    std::vector<uint32_t> pixels;
+
+    explicit Baked(const std::string& path) : entry(*content::findSprite(path)) {
+        png_image image{.version = PNG_IMAGE_VERSION};
+        EXPECT_TRUE(png_image_begin_read_from_file(&image, entry.page.c_str()));
+        EXPECT_EQ(Vec2(image.width, image.height), entry.pageSize);
+        image.format = PNG_FORMAT_BGRA;
+        pixels.resize(size_t{image.width} * image.height);
+        png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
+    }
+
+    /// The ARGB colour at a point in design pixels from the pivot.
+    uint32_t at(float x, float y) const {
+        const Vec2 pixel = glm::floor(entry.corner + entry.pivot + Vec2(x, y) * entry.scale);
+        return pixels.at(static_cast<size_t>(pixel.y) * static_cast<size_t>(entry.pageSize.x) +
+                         static_cast<size_t>(pixel.x));
+    }
+};
+
+TEST_F(Bake, SpriteIsTrimmedAroundItsOwnOrigin) {
+    write("style.css", ".red { fill: #f00 }");
+    write("other/g.defs.svg", svg("<linearGradient id='blue'><stop stop-color='#00f'/></linearGradient>"));
+    write("toys/s.svg", svg(R"svg(<?include other/g.defs.svg?>
+        <g id="Toys/a b.1" transform="translate(500 300)">
+          <rect class="red" x="-200" y="-20" width="200" height="60"/>
+          <g opacity=".5"><rect x="0" y="-20" width="20" height="60" fill="url(#blue)"/></g>
+        </g>
+        <g id="half" transform="translate(9, 9) scale(.5)"><use href="#Toys/a b.1"/></g>
+        <g id="boxed" data-box="-10 -20 40 30" data-scale="2"><rect width="99" height="99" fill="#0f0"/></g>)svg"));
+    bakeAndOpen();
+
+    const Baked toy("Toys/a b.1");
+    EXPECT_EQ(toy.entry.size, Vec2(330 + 2, 90 + 2));
+    EXPECT_EQ(toy.entry.pivot, Vec2(300 + 1, 30 + 1));
+    EXPECT_EQ(toy.at(-199.9F, -19.9F), 0xffff0000);
+    EXPECT_EQ(toy.at(-200.3F, 0), 0x00ff0000) << "clear, with the colour bled into it";
+    EXPECT_EQ(toy.at(10, 39.9F), 0x800000ff) << "straight alpha";
+    EXPECT_EQ(Baked("half").entry.size, Vec2(165 + 2, 45 + 2));
+
+    const Baked boxed("boxed");
+    EXPECT_EQ(boxed.entry.size, Vec2(80, 60));
+    EXPECT_EQ(boxed.entry.pivot, Vec2(20, 40));
+    EXPECT_EQ(boxed.at(-5, -5), 0);
+    EXPECT_EQ(boxed.at(30.2F, 5), 0xff00ff00) << "the edge is repeated beyond the box";
+}
+
+TEST_F(Bake, PagesAreTightAndSpritesDoNotOverlap) {
+    constexpr int kTiles = 30;
+    std::string body = "<g id='room' data-box='0 0 1626 1000'><rect width='1626' height='1000'/></g>";
+    const auto sizeOf = [](int i) { return Vec2(100 + i * 74 % 400, 120 + i * 106 % 300); };
+    for (int i = 0; i < kTiles; ++i) {
+        body += fmt::format("<g id='{0}'><rect width='{1}' height='{2}' fill='rgb(0,0,{0})'/></g>", i, sizeOf(i).x,
+                            sizeOf(i).y);
+    }
+    write("s.svg", svg(body));
+    bakeAndOpen();
+
+    EXPECT_EQ(content::findSprite("room")->pageSize, Vec2(2439, 1500));
+    std::map<std::filesystem::path, Vec2> pages;
+    float used = 0, total = 0;
+    for (int i = 0; i < kTiles; ++i) {
+        const Baked tile(std::to_string(i));
+        for (const float x : {0.1F, sizeOf(i).x - 0.1F}) {
+            for (const float y : {0.1F, sizeOf(i).y - 0.1F}) EXPECT_EQ(tile.at(x, y), 0xff000000 + i);
+        }
+        pages[tile.entry.page] = tile.entry.pageSize;
+        used += tile.entry.size.x * tile.entry.size.y;
+    }
+    for (const auto& [file, size] : pages) {
+        EXPECT_LE(std::max(size.x, size.y), 2048);
+        total += size.x * size.y;
+    }
+    EXPECT_EQ(pages.size(), 2);
+    EXPECT_GT(used / total, 0.7F);
+}
+
+} // namespace
+} // namespace nursery
