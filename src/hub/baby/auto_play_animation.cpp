@@ -1,11 +1,11 @@
 #include "hub/baby/auto_play_animation.h"
 
-#include "engine/scene/node.h"
+#include "hub/baby/skelo_utils.h"
 
 namespace nursery {
 
 void AutoPlayAnimation::PlayAnimation() {
-    if (!anim) anim = node().get<Skeleton>();
+    if (!anim) anim = MyUtils::SkeloUtils::skeletonOn(node());
     anim->play(nameAnim, isLoop);
 }
 

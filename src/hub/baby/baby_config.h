@@ -52,12 +52,18 @@ inline constexpr std::string_view ANIM_EAT_FULL = "7.eatting/chew2";
 
 inline constexpr std::array<std::string_view, 2> ANIM_HOME_CLICK_FOOT_1y{"1.home/1y/1.leg/1", "1.home/1y/1.leg/2"};
 inline constexpr std::array<std::string_view, 2> ANIM_HOME_CLICK_FOOT_3y{"1.home/3y/1.leg/1", "1.home/3y/1.leg/2"};
-inline constexpr std::array<std::string_view, 3> ANIM_HOME_CLICK_HAND_1y{"1.home/1y/2.hand/1", "1.home/1y/2.hand/2", "1.home/1y/2.hand/3"};
-inline constexpr std::array<std::string_view, 3> ANIM_HOME_CLICK_HAND_3y{"1.home/3y/2.hand/1", "1.home/3y/2.hand/2", "1.home/3y/2.hand/3"};
-inline constexpr std::array<std::string_view, 3> ANIM_HOME_CLICK_BELLY_1y{"1.home/1y/3.belly/1", "1.home/1y/3.belly/2", "1.home/1y/3.belly/3"};
-inline constexpr std::array<std::string_view, 3> ANIM_HOME_CLICK_BELLY_3y{"1.home/3y/3.belly/1", "1.home/3y/3.belly/2", "1.home/3y/3.belly/3"};
-inline constexpr std::array<std::string_view, 3> ANIM_HOME_CLICK_HEAD_1y{"1.home/1y/4.head/1", "1.home/1y/4.head/2", "1.home/1y/4.head/3"};
-inline constexpr std::array<std::string_view, 3> ANIM_HOME_CLICK_HEAD_3y{"1.home/3y/4.head/1", "1.home/3y/4.head/2", "1.home/3y/4.head/3"};
+inline constexpr std::array<std::string_view, 3> ANIM_HOME_CLICK_HAND_1y{"1.home/1y/2.hand/1", "1.home/1y/2.hand/2",
+                                                                         "1.home/1y/2.hand/3"};
+inline constexpr std::array<std::string_view, 3> ANIM_HOME_CLICK_HAND_3y{"1.home/3y/2.hand/1", "1.home/3y/2.hand/2",
+                                                                         "1.home/3y/2.hand/3"};
+inline constexpr std::array<std::string_view, 3> ANIM_HOME_CLICK_BELLY_1y{"1.home/1y/3.belly/1", "1.home/1y/3.belly/2",
+                                                                          "1.home/1y/3.belly/3"};
+inline constexpr std::array<std::string_view, 3> ANIM_HOME_CLICK_BELLY_3y{"1.home/3y/3.belly/1", "1.home/3y/3.belly/2",
+                                                                          "1.home/3y/3.belly/3"};
+inline constexpr std::array<std::string_view, 3> ANIM_HOME_CLICK_HEAD_1y{"1.home/1y/4.head/1", "1.home/1y/4.head/2",
+                                                                         "1.home/1y/4.head/3"};
+inline constexpr std::array<std::string_view, 3> ANIM_HOME_CLICK_HEAD_3y{"1.home/3y/4.head/1", "1.home/3y/4.head/2",
+                                                                         "1.home/3y/4.head/3"};
 
 /// The reactions to a touch at that age; none for `NONE`.
 std::span<const std::string_view> touchReactions(BABY_HOME_TOUCH_TYPE zone, bool isOneYearOld);

@@ -1,8 +1,8 @@
 #include "hub/baby/look_trials.h"
 
 #include "engine/base/log.h"
-#include "engine/scene/node.h"
 #include "engine/ui/control.h"
+#include "hub/baby/skelo_utils.h"
 
 namespace nursery {
 
@@ -22,7 +22,7 @@ void AnimationManager::SetCLothes(int index) {
 }
 
 void TestAtlasRegionLoader::onCreate() {
-    SetSkeletonAnim(node().get<Skeleton>());
+    SetSkeletonAnim(MyUtils::SkeloUtils::skeletonOn(node()));
 }
 
 void TestAtlasRegionLoader::onStart() {

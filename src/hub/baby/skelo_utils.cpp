@@ -1,6 +1,8 @@
 #include "hub/baby/skelo_utils.h"
 
 #include "engine/base/faults.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "engine/skeleton/skeleton_graphic.h"
 
 namespace nursery::MyUtils::SkeloUtils {
 namespace {
@@ -11,6 +13,11 @@ bool missing(std::string_view kind, std::string_view name) {
 }
 
 } // namespace
+
+Ref<Skeleton> skeletonOn(const Node& node) {
+    if (auto* inWorld = node.get<SkeletonAnimation>()) return inWorld;
+    return node.get<SkeletonGraphic>();
+}
 
 void SetSkin(Skeleton& skeleton, std::string_view nameSkin) {
     skeleton.setSkin(nameSkin);

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "engine/scene/node.h"
 #include "engine/skeleton/skeleton.h"
 
 /// Changes a skeleton's look. A missing atlas, slot, attachment or region is recorded, and the look stays as it was.
 namespace nursery::MyUtils::SkeloUtils {
+
+/// The skeleton on a node, be it in the world or in the UI; empty without one.
+Ref<Skeleton> skeletonOn(const Node& node);
 
 /// Switches the skin and puts all slots back to their setup.
 void SetSkin(Skeleton& skeleton, std::string_view nameSkin);

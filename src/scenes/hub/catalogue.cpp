@@ -1,7 +1,10 @@
 #include "scenes/areas.h"
+#include "scenes/kit/baby.h"
 
 namespace nursery {
 
-void catalogueHub([[maybe_unused]] Catalogue& catalogue) {}
+void catalogueHub(Catalogue& catalogue) {
+    catalogueBabies(catalogue);
+}
 
 } // namespace nursery
