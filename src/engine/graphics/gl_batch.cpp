@@ -13,10 +13,10 @@ namespace {
 constexpr int unitCount = 8;
 constexpr int noUnit = -1;
 
-// A software renderer reads every unit of a call for every pixel. So what covers this share of the view shares its
-// call with no other texture, as long as the frame has calls to spare.
-constexpr float largeShare = 0.12f;
-constexpr int spareCalls = 12;
+// A software renderer reads every unit of a call for every pixel. So while the frame has calls to spare, a call ends
+// before its needless reads come to this share of the view, and large sprites share theirs with no other texture.
+constexpr float mostWaste = 0.15f;
+constexpr int spareCalls = 16;
 
 Rect boundsOf(std::span<const Vertex> vertices, Vec2 Vertex::*member) {
     Rect bounds{vertices[0].*member, vertices[0].*member};
@@ -106,18 +106,18 @@ void GlBatch::triangles(const TexturePtr& texture, std::span<const Vertex> verti
     if (material && !isPlain(*material)) {
         drawMaterial(texture, vertices, indices, *material);
     } else {
-        append(vertices, indices, unitFor(texture, shownArea > largeShare * areaOf(view_)));
+        append(vertices, indices, unitFor(texture, shownArea / areaOf(view_)));
     }
 }
 
-int GlBatch::unitFor(const TexturePtr& texture, bool large) {
+int GlBatch::unitFor(const TexturePtr& texture, float share) {
     const auto place = [&] { return std::find(textures_.begin(), textures_.end(), texture); };
     const bool isNew = texture && place() == textures_.end();
     const int needed = int(textures_.size()) + isNew;
-    const bool costly = (large || holdsLarge_) && needed > 1 && drawCalls_ < spareCalls;
+    const bool costly = (covered_ + share) * float(needed - 1) > mostWaste && drawCalls_ < spareCalls;
     if (needed > unitCount || costly) flush();
 
-    holdsLarge_ |= large;
+    covered_ += share;
     if (!texture) return noUnit;
     if (place() == textures_.end()) textures_.push_back(texture);
     return int(place() - textures_.begin());
@@ -175,7 +175,7 @@ void GlBatch::submit() {
     corners_.clear();
     indices_.clear();
     textures_.clear();
-    holdsLarge_ = false;
+    covered_ = 0;
 }
 
 // The stencil holds the number of open masks that each pixel is inside.

@@ -35,8 +35,8 @@ private:
         std::int32_t unit;
     };
 
-    /// The unit that a texture has in the coming call, which may have to be a new call.
-    int unitFor(const TexturePtr& texture, bool large);
+    /// The unit that a texture has in the coming call, which may have to be a new one for this share of the view.
+    int unitFor(const TexturePtr& texture, float share);
     void append(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices, int unit);
     void drawMaterial(const TexturePtr& texture, std::span<const Vertex> vertices,
                       std::span<const std::uint16_t> indices, const Material& material);
@@ -60,7 +60,7 @@ private:
     std::vector<Corner> corners_;
     std::vector<std::uint32_t> indices_;
     std::vector<TexturePtr> textures_;
-    bool holdsLarge_ = false;
+    float covered_ = 0; ///< As a share of the view.
 };
 
 } // namespace nursery

@@ -2,13 +2,12 @@
 
 #include <GLES3/gl3.h>
 
-#include <fstream>
 #include <future>
 #include <set>
-#include <sstream>
 
 #include "engine/base/faults.h"
 #include "engine/graphics/texture_storage.h"
+#include "engine/storage/files.h"
 
 namespace nursery {
 namespace {
@@ -39,43 +38,43 @@ std::array<std::uint8_t, 4> toBytes(Color color) {
     return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
 }
 
-/// Pixels, or transparent ones and the reason why.
+/// A texture's pixels, then any smaller copies; transparent ones where there is a fault.
 struct Reading {
-    std::vector<std::uint8_t> bytes;
+    std::vector<Bitmap> levels;
     std::string fault;
 
-    std::vector<std::uint8_t> take() {
+    std::vector<Bitmap> take() {
         if (!fault.empty()) faults::record(fault);
-        return std::move(bytes);
+        return std::move(levels);
     }
 };
 
 Reading readFile(const Texture::Storage& storage) {
+    Reading reading{{storage.bitmap}};
     try {
-        std::ifstream file(storage.file, std::ios::binary);
-        if (!file) throw std::runtime_error("cannot be read");
-        std::ostringstream png;
-        png << file.rdbuf();
-        Bitmap read = decodePng(png.view());
+        const auto png = files::read(storage.file);
+        if (!png) throw std::runtime_error("cannot be read");
+        Bitmap read = decodePng(*png);
         if (read.width != storage.bitmap.width || read.height != storage.bitmap.height)
             throw std::runtime_error("is not of the size that the index gives");
-        return {std::move(read.bytes)};
+        reading.levels[0] = std::move(read);
     } catch (const std::runtime_error& error) {
-        return {std::vector<std::uint8_t>(byteCount(storage.bitmap)), storage.file.string() + ": " + error.what()};
-    }
-}
-
-Reading readPremultiplied(const Texture::Storage& storage) {
-    Reading reading = storage.bitmap.bytes.empty() ? readFile(storage) : Reading{storage.bitmap.bytes};
-    for (std::uint8_t *pixel = reading.bytes.data(), *end = pixel + reading.bytes.size(); pixel != end; pixel += 4) {
-        const unsigned alpha = pixel[3];
-        if (alpha == 255) continue;
-        for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * alpha + 127) / 255;
+        reading.levels[0].bytes.resize(byteCount(storage.bitmap));
+        reading.fault = storage.file.string() + ": " + error.what();
     }
     return reading;
 }
 
-void sendToDevice(Texture& texture, const std::vector<std::uint8_t>& premultiplied) {
+Reading readForDevice(const Texture::Storage& storage) {
+    Reading reading = storage.bitmap.bytes.empty() ? readFile(storage) : Reading{{storage.bitmap}};
+    std::vector<Bitmap>& levels = reading.levels;
+    premultiply(levels[0]);
+    while (storage.mipmapped && levels.size() <= lastMipmap && byteCount(levels.back()) > 4)
+        levels.push_back(halved(levels.back()));
+    return reading;
+}
+
+void sendToDevice(Texture& texture, const std::vector<Bitmap>& levels) {
     Texture::Storage& storage = texture.storage();
     if (!storage.deviceId) glGenTextures(1, &storage.deviceId);
     glBindTexture(GL_TEXTURE_2D, storage.deviceId);
@@ -83,10 +82,11 @@ void sendToDevice(Texture& texture, const std::vector<std::uint8_t>& premultipli
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, storage.mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, storage.mipmapped ? lastMipmap : 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 premultiplied.data());
-    if (storage.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, GLint(levels.size()) - 1);
+    for (GLint level = 0; const Bitmap& bitmap : levels) {
+        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bitmap.bytes.data());
+    }
     storage.stale = false;
 }
 
@@ -99,7 +99,7 @@ void takeOffDevice(Texture::Storage& storage) {
 } // namespace
 
 std::vector<std::uint8_t>& Texture::Storage::pixels() {
-    if (bitmap.bytes.empty()) bitmap.bytes = readFile(*this).take();
+    if (bitmap.bytes.empty()) bitmap = std::move(readFile(*this).take()[0]);
     return bitmap.bytes;
 }
 
@@ -187,7 +187,7 @@ void uploadTextures(std::span<Texture* const> textures) {
         const Texture::Storage& storage = texture->storage();
         if (!storage.stale) continue;
         const auto policy = storage.bitmap.bytes.empty() ? std::launch::async : std::launch::deferred;
-        readings.emplace_back(texture, std::async(policy, readPremultiplied, std::cref(storage)));
+        readings.emplace_back(texture, std::async(policy, readForDevice, std::cref(storage)));
     }
     for (auto& [texture, reading] : readings) sendToDevice(*texture, reading.get().take());
 }

@@ -1,0 +1,29 @@
+#include "engine/graphics/bitmap.h"
+
+#include <algorithm>
+
+namespace nursery {
+
+void premultiply(Bitmap& bitmap) {
+    for (std::uint8_t *pixel = bitmap.bytes.data(), *end = pixel + bitmap.bytes.size(); pixel != end; pixel += 4) {
+        const unsigned alpha = pixel[3];
+        if (alpha == 255) continue;
+        for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * alpha + 127) / 255;
+    }
+}
+
+Bitmap halved(const Bitmap& bitmap) {
+    Bitmap half{std::max(bitmap.width / 2, 1), std::max(bitmap.height / 2, 1)};
+    half.bytes.resize(std::size_t(half.width) * half.height * 4);
+    const std::size_t right = bitmap.width > 1 ? 4 : 0, up = bitmap.height > 1 ? bitmap.width * 4 : 0;
+    std::uint8_t* out = half.bytes.data();
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint8_t* in = &bitmap.bytes[up * 2 * y];
+        for (int x = half.width; x > 0; --x, in += 8) {
+            for (int c = 0; c < 4; ++c) *out++ = (in[c] + in[c + right] + in[c + up] + in[c + up + right] + 2) / 4;
+        }
+    }
+    return half;
+}
+
+} // namespace nursery

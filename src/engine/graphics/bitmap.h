@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace nursery {
+
+/// Red, green, blue and alpha bytes, row by row from the bottom.
+struct Bitmap {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> bytes;
+};
+
+/// Multiplies each colour by its alpha.
+void premultiply(Bitmap& bitmap);
+
+/// A copy of half the width and height, rounded down, each pixel the mean of four.
+Bitmap halved(const Bitmap& bitmap);
+
+} // namespace nursery
