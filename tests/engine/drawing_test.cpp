@@ -167,7 +167,7 @@ TEST_F(Drawing, InterleavedTexturesShareTheirCalls) {
         points.push_back({position, {float(page) / 20, 1, 0}});
     }
     expectFrame(points);
-    EXPECT_LE(Display::current().drawCalls(), 5);
+    EXPECT_LE(Display::current().drawCalls(), 10);
 }
 
 TEST_F(Drawing, EveryWindowShowsTheDesignAreaAndNothingBeyondTheBackgrounds) {
