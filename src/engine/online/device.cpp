@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/base/log.h"
+#include "engine/online/deployment.h"
 #include "engine/scene/world.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
@@ -88,6 +89,11 @@ bool isInstalled(const std::string& packageId) {
 
 bool isOnline() {
     return host().isOnline();
+}
+
+std::string applicationId() {
+    const std::string& deployed = deployment::current().applicationId;
+    return deployed.empty() ? "nursery" : deployed;
 }
 
 std::string id() {

@@ -33,6 +33,9 @@ bool isInstalled(const std::string& packageId);
 /// Whether the device has a network to try. Asking opens no socket.
 bool isOnline();
 
+/// This game's own id in the store: the deployment's, or else the program's name.
+std::string applicationId();
+
 /// A random id of this installation, which says nothing of the device or its user.
 std::string id();
 

@@ -1,7 +1,10 @@
 #include "scenes/areas.h"
+#include "scenes/services/promotion_wall.h"
 
 namespace nursery {
 
-void catalogueServices([[maybe_unused]] Catalogue& catalogue) {}
+void catalogueServices(Catalogue& catalogue) {
+    catalogueBuiltInGames(catalogue);
+}
 
 } // namespace nursery
