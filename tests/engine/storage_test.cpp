@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/online/deployment.h"
+#include "engine/online/device.h"
+#include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
+#include "engine/storage/settings.h"
+#include "support/temporary_folder.h"
+
+namespace nursery {
+namespace {
+
+class Storage : public testing::Test {
+protected:
+    Storage() { restart(); }
+
+    void restart() {
+        world.emplace();
+        dataFolder::open(folder.path);
+    }
+
+    TemporaryFolder folder;
+    const std::filesystem::path settingsFile = folder.path / "settings.txt";
+    std::optional<World> world;
+};
+
+TEST_F(Storage, AnyValueOutlivesTheRun) {
+    std::string everyByte;
+    for (int byte = 0; byte < 256; ++byte) everyByte += char(byte);
+    settings::setString(everyByte, everyByte + "\nend\n");
+    settings::setString("", "");
+    settings::setInt("whole", INT_MIN);
+    settings::setFloat("real", -0.1f);
+    settings::setFloat("huge", INFINITY);
+    settings::setInt("gone", 1);
+    settings::remove("gone");
+    const std::string id = device::id();
+
+    restart();
+    EXPECT_EQ(settings::getString(everyByte), everyByte + "\nend\n");
+    EXPECT_EQ(settings::getString("", "absent"), "");
+    EXPECT_EQ(settings::getInt("whole"), INT_MIN);
+    EXPECT_EQ(settings::getFloat("real"), -0.1f);
+    EXPECT_EQ(settings::getFloat("huge"), INFINITY);
+    EXPECT_EQ(settings::getInt("real", 7), 7);
+    EXPECT_FALSE(settings::has("gone"));
+    EXPECT_EQ(device::id(), id);
+
+    world.emplace();
+    EXPECT_FALSE(settings::has("whole"));
+    EXPECT_NE(device::id(), id);
+}
+
+TEST_F(Storage, UnreadableSettingsAreSetAside) {
+    for (const std::string text : {"", "\xff\xfe junk", "nursery settings 1\nint a 1\n",
+                                   "nursery settings 1\nint a 1\nint b x\nend\n",
+                                   "nursery settings 1\nint a 1\ntext b %4\nend\n"}) {
+        world.reset();
+        ASSERT_TRUE(files::write(settingsFile, text));
+        restart();
+        EXPECT_FALSE(settings::has("a")) << text;
+        EXPECT_EQ(files::read(folder.path / "settings.txt.unreadable"), text);
+        settings::setInt("a", 2);
+        EXPECT_TRUE(settings::save());
+    }
+}
+
+TEST_F(Storage, AFullDiskIsReportedAndKeepsTheOldSettings) {
+    settings::setString("a", "old");
+    ASSERT_TRUE(settings::save());
+    const auto before = files::read(settingsFile);
+
+    rlimit usual{};
+    ::getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{4096, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    settings::setString("a", std::string(10000, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &tight);
+    const bool saved = settings::save();
+    ::setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(files::read(settingsFile), before);
+    EXPECT_FALSE(files::exists(folder.path / "settings.txt.draft"));
+    restart();
+    EXPECT_EQ(settings::getString("a").size(), 10000u) << "the next save makes up for it";
+}
+
+TEST_F(Storage, TheGamePlaysOnWhereNoFolderCanBeMade) {
+    dataFolder::open("/dev/null/nursery");
+    settings::setInt("a", 1);
+    EXPECT_FALSE(settings::save());
+    EXPECT_EQ(settings::getInt("a"), 1);
+}
+
+TEST_F(Storage, BeingKilledWhileSavingLeavesWholeSettings) {
+    constexpr std::size_t length = 20000;
+    settings::setString("a", std::string(length, 'a'));
+    ASSERT_TRUE(settings::save());
+    for (int round = 0; round < 20; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        for (int i = 0; child == 0; ++i) {
+            settings::setString("a", std::string(length, char('a' + i % 26)));
+            settings::save();
+        }
+        ::usleep(1000 + 370 * round);
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        restart();
+        ASSERT_EQ(settings::getString("a").size(), length);
+    }
+}
+
+TEST_F(Storage, ABadDeploymentFileIsAnErrorThatNamesIt) {
+    const auto file = folder.path / "deployment.json";
+    const auto opening = [&] { deployment::open(file); };
+    const auto namesTheFile = testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(file.string()));
+    EXPECT_THAT(opening, namesTheFile);
+    for (const char* text : {"{", "[]", R"({"shareText": 1})", R"({"sharetext": ""})", R"({"adsTestDevices": [1]})"}) {
+        ASSERT_TRUE(files::write(file, text));
+        EXPECT_THAT(opening, namesTheFile) << text;
+    }
+    ASSERT_TRUE(files::write(file, R"({"shareText": "Look!"})"));
+    opening();
+    EXPECT_EQ(deployment::current().share.text, "Look!");
+}
+
+TEST_F(Storage, OnlyWebLinksAreOpened) {
+    std::vector<std::string> opened;
+    device::host().openLink = [&](const std::string& link) { opened.push_back(link); };
+    for (const char* link : {"", "https://", "--help", "file:///etc/passwd", "https://a.example/ b", "https://a.example/"})
+        device::openLink(link);
+    EXPECT_THAT(opened, testing::ElementsAre("https://a.example/"));
+}
+
+} // namespace
+} // namespace nursery
