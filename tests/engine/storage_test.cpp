@@ -59,9 +59,9 @@ TEST_F(Storage, AnyValueOutlivesTheRun) {
 }
 
 TEST_F(Storage, UnreadableSettingsAreSetAside) {
-    for (const std::string text : {"", "\xff\xfe junk", "nursery settings 1\nint a 1\n",
-                                   "nursery settings 1\nint a 1\nint b x\nend\n",
-                                   "nursery settings 1\nint a 1\ntext b %4\nend\n"}) {
+    for (const std::string text :
+         {"", "\xff\xfe junk", "nursery settings 1\nint a 1\n", "nursery settings 1\nint a 1\nint b x\nend\n",
+          "nursery settings 1\nint a 1\ntext b %4\nend\n"}) {
         world.reset();
         ASSERT_TRUE(files::write(settingsFile, text));
         restart();
@@ -137,7 +137,8 @@ TEST_F(Storage, ABadDeploymentFileIsAnErrorThatNamesIt) {
 TEST_F(Storage, OnlyWebLinksAreOpened) {
     std::vector<std::string> opened;
     device::host().openLink = [&](const std::string& link) { opened.push_back(link); };
-    for (const char* link : {"", "https://", "--help", "file:///etc/passwd", "https://a.example/ b", "https://a.example/"})
+    for (const char* link :
+         {"", "https://", "--help", "file:///etc/passwd", "https://a.example/ b", "https://a.example/"})
         device::openLink(link);
     EXPECT_THAT(opened, testing::ElementsAre("https://a.example/"));
 }

@@ -31,7 +31,7 @@ protected:
         server.serve("/version", versionAnswer);
         server.serve("/games.zip", archiveAnswer);
         restart();
-        device::host().isOnline = [online] { return online; };
+        if (!online) device::host().isOnline = [] { return false; };
         deployment::current().promotions = {server.address("/version"), server.address("/games.zip")};
         startServices();
     }
@@ -72,8 +72,9 @@ TEST_F(Download, TheArchiveIsOnlyAskedForWhenTheVersionIsNewer) {
     download(ok("2"), archive, false);
     EXPECT_THAT(server.requests(), testing::IsEmpty());
 
-    for (const std::string& answer : {ok("1"), ok("-5"), ok(""), ok("<html>2"), ok("2.5"), ok("99999999999"),
-                                      TestServer::answer("2", 404), std::string("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n2")})
+    for (const std::string& answer :
+         {ok("1"), ok("-5"), ok(""), ok("<html>2"), ok("2.5"), ok("99999999999"), TestServer::answer("2", 404),
+          std::string("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n2")})
         download(answer, archive);
     EXPECT_THAT(server.requests(), testing::AllOf(testing::SizeIs(8), testing::Each("/version")));
     EXPECT_EQ(version(), 1);

@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-#include "engine/online/device.h"
 #include "engine/storage/data_folder.h"
 #include "scenes/services/service_objects.h"
 #include "services/analytics/zandle_analytics.h"
@@ -13,7 +12,6 @@ namespace nursery {
 void ServiceRun::restart() {
     world.emplace();
     dataFolder::open(folder.path);
-    device::host().isOnline = [] { return true; };
 }
 
 void ServiceRun::startServices() {

@@ -45,6 +45,14 @@ bool hasNetworkInterface() {
     return bool(error);
 }
 
+/// A server on the device itself can be reached without a network.
+bool hasLocalServer() {
+    const std::string& address = deployment::current().promotions.versionAddress;
+    for (const char* host : {"://127.0.0.1", "://localhost", "://[::1]"})
+        if (address.find(host) != std::string::npos) return true;
+    return false;
+}
+
 /// The real device.
 struct SystemHost : Host {
     SystemHost() {
@@ -53,7 +61,7 @@ struct SystemHost : Host {
         };
         share = [](const std::string&, const std::string& text) { SDL_SetClipboardText(text.c_str()); };
         isInstalled = hasDesktopEntry;
-        isOnline = hasNetworkInterface;
+        isOnline = [] { return hasLocalServer() || hasNetworkInterface(); };
     }
 };
 

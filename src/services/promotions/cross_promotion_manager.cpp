@@ -81,7 +81,7 @@ void CrossPromotionManager::OpenView() {
 
 void CrossPromotionManager::CloseView() {
     beginMove();
-    const Vec2 button = CrossPromotionView->parent()->toWorld().inverse()(BtnGame->node().worldPosition());
+    const Vec2 button = CrossPromotionView->parent()->toWorld().inverse().point(BtnGame->node().worldPosition());
     fly(*CrossPromotionView, button, 0, 0, panelSeconds).onComplete(this, [this] {
         CrossPromotionView->setActive(false);
         _currSkeletonGraphic->clearTrack(actionTrack);
