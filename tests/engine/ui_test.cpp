@@ -150,6 +150,20 @@ TEST_F(Ui, AListThatFitsNeitherScrollsNorSwallowsTaps) {
     EXPECT_EQ(UiRect::of(*list.content).anchoredPosition(), Vec2(0));
 }
 
+TEST_F(Ui, AStripOnAWorldCanvasFillsColumnsAndScrollsSideways) {
+    Node& board = addWorldCanvas(world.persistentRoot(), "board", {2, 1});
+    ScrollView& list = addScrollList(board, "list", {}, {220, 240}, ScrollView::Axis::Horizontal, Vec2(100), 2);
+    for (int i = 0; i < 9; ++i) addButton(*list.content, std::to_string(i));
+    stepFrames();
+    EXPECT_THAT(targetNames(), ElementsAre("0", "1", "2", "3"));
+    finger::down({2.5f, 1.5f});
+    finger::slide({-4, 1.5f});
+    finger::up();
+    EXPECT_EQ(list.horizontalPosition(), 1);
+    finger::tap({2.5f, 1.5f});
+    EXPECT_THAT(heard, ElementsAre("8"));
+}
+
 TEST_F(Ui, InAGroupOneToggleStaysOnAndTheOldOneReportsFirst) {
     ToggleGroup& group = canvas.add<ToggleGroup>();
     const auto addToggle = [&](const std::string& name, float x, bool on) -> Toggle& {

@@ -3,6 +3,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/storage/content.h"
+#include "foundations/screen/camera_fit.h"
 #include "foundations/ui/animation_object.h"
 #include "foundations/ui/process_bar.h"
 #include "foundations/ui/ui_mini_game_base.h"
@@ -232,6 +233,18 @@ TEST_F(Widgets, AWorldObjectShowsAndHidesWithAViewsAnimation) {
     node.destroy();
     stepSeconds(1);
     EXPECT_THAT(faults::all(), ElementsAre());
+}
+
+TEST_F(Widgets, AWorldObjectTravelsInItsDirectionFromTheCamerasEdge) {
+    world.persistentRoot().addChild("camera").add<Camera>().node().add<Nuvo::CameraFit>();
+    Node& node = world.persistentRoot().addChild("toy", {2, 1});
+    auto& toy = node.add<AnimationObject>();
+    toy.useShow = true;
+    toy.animationDataShow = showAnimation(Motion::SlideLeft);
+    toy.Show();
+    EXPECT_NEAR(glm::distance(node.position, Vec2(6.67f, 1)), 0, 0.01f);
+    stepSeconds(0.5f);
+    EXPECT_NEAR(glm::distance(node.position, Vec2(2, 1)), 0, 0.01f);
 }
 
 } // namespace
