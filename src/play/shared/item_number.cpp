@@ -1,0 +1,48 @@
+#include "play/shared/item_number.h"
+
+#include "engine/base/dice.h"
+#include "engine/tween/tween.h"
+
+namespace nursery::Nuvo {
+
+void ItemNumber::Init(std::string name, Sprite icon) {
+    id = std::move(name);
+    SetIcon(std::move(icon));
+    if (!isDrag) return;
+    holdStill();
+    rest();
+}
+
+void ItemNumber::AutoAnim() {
+    tween::shakeRotation(node(), 45, 1, 10, 90);
+}
+
+void ItemNumber::StartDrag() {
+    node().scale = scaleDrag;
+    if (isDraging) return;
+    box->setEnabled(false);
+    holdStill();
+    isDraging = true;
+}
+
+void ItemNumber::EndDrag() {
+    rest();
+    box->setEnabled(true);
+}
+
+void ItemNumber::holdStill() {
+    cancelInvoke("AutoAnim");
+    tween::kill(node());
+    node().rotation = 0;
+}
+
+void ItemNumber::rest() {
+    isDraging = false;
+    node().scale = scaleStart;
+    const int first = dice::between(2, 9);
+    const int period = dice::between(4, 9);
+    cancelInvoke("AutoAnim");
+    invokeRepeating("AutoAnim", float(first), float(period), [this] { AutoAnim(); });
+}
+
+} // namespace nursery::Nuvo
