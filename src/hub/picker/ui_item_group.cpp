@@ -41,7 +41,11 @@ void UIItemGroup::ShowItemsGroup(const DataItemGroup& group) {
 }
 
 void UIItemGroup::HideGroup() {
-    for (UIItemBase* cell : contentYowl->getAllInChildren<UIItemBase>()) cell->button->SetInteractable(false);
+    for (UIItemBase* cell : contentYowl->getAllInChildren<UIItemBase>()) {
+        cell->button->SetInteractable(false);
+        // The button that was just clicked unlocks itself a moment later.
+        cell->InitCallBack(nullptr);
+    }
     view().HideView();
 }
 

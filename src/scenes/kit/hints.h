@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/skeleton/animator.h"
 #include "engine/scene/node.h"
+#include "engine/skeleton/animator.h"
 #include "foundations/hint/hint_hand.h"
 
 namespace nursery {

@@ -32,13 +32,16 @@ Motion entrance(Vec2 point) {
 /// All but the buttons.
 UIItemGroup& addStrip(Node& canvas, std::string name, const PickerLook& look, Axis axis) {
     const bool upright = axis == Axis::Vertical;
-    const auto sized = [upright](float length, float width) { return upright ? Vec2(width, length) : Vec2(length, width); };
+    const auto sized = [upright](float length, float width) {
+        return upright ? Vec2(width, length) : Vec2(length, width);
+    };
     const float length = cellSide * (look.cells > 0 ? look.cells : upright ? 3 : 6);
     const float width = cellSide * float(look.lines);
     const float fromEdge = width / 2 + sideMargin + 14;
     const Pin pin = look.pin.value_or(upright ? Pin(anchor::right, -fromEdge, -54) : Pin(anchor::bottom, 0, fromEdge));
 
-    Image& tray = addImage(canvas, std::move(name), "Picker/tray", pin, sized(length + 2 * endMargin, width + 2 * sideMargin));
+    Image& tray =
+        addImage(canvas, std::move(name), "Picker/tray", pin, sized(length + 2 * endMargin, width + 2 * sideMargin));
     tray.fit = Image::Fit::Sliced;
     tray.border = Vec2(50);
     tray.raycastTarget = true;
@@ -85,7 +88,8 @@ UIItemGroup& addHorizontalPicker(Node& canvas, std::string name, const PickerLoo
     picker.leftBtn = addArrow(picker, "left", Icon::Left, {anchor::left, 4, 0});
     picker.rightBtn = addArrow(picker, "right", Icon::Right, {anchor::right, -4, 0});
     const bool isOnTop = look.pin && look.pin->point.y > 0.5f;
-    if (look.closeButton) addClose(picker, isOnTop ? Pin(anchor::bottomRight, -44, -38) : Pin(anchor::topRight, -44, 38));
+    if (look.closeButton)
+        addClose(picker, isOnTop ? Pin(anchor::bottomRight, -44, -38) : Pin(anchor::topRight, -44, 38));
     return picker;
 }
 

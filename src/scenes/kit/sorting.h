@@ -17,7 +17,8 @@ inline constexpr const char* ui = "UI";
 inline constexpr const char* hint = "Hint";
 inline constexpr const char* overlay = "Overlay";
 
-inline constexpr const char* all[] = {background, normal, fruit1, fruit2, fruit3, fruitDrag, drag, effects, ui, hint, overlay};
+inline constexpr const char* all[] = {background, normal,  fruit1, fruit2, fruit3, fruitDrag,
+                                      drag,       effects, ui,     hint,   overlay};
 
 } // namespace sorting
 

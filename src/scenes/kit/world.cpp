@@ -35,7 +35,8 @@ SpriteRenderer& addBackground(Node& scene, std::string_view sprite) {
 }
 
 SpriteRenderer& addSprite(Node& parent, std::string name, std::string_view sprite, Vec2 position, Depth depth) {
-    auto& picture = parent.addChild(std::move(name), position).add<SpriteRenderer>(sprite.empty() ? Sprite() : Sprite::load(sprite));
+    auto& picture = parent.addChild(std::move(name), position)
+                        .add<SpriteRenderer>(sprite.empty() ? Sprite() : Sprite::load(sprite));
     setDepth(picture, depth);
     return picture;
 }
@@ -63,7 +64,8 @@ Collider& addHitArea(Node& node, float margin) {
     if (scale.x == 0 || scale.y == 0) scale = Vec2(1);
     const Vec2 pixel = 1.0f / (scale * pixelsPerUnit);
     const Rect drawn = drawnBounds(node);
-    return node.add<Collider>(Shape::box(glm::max(drawn.size() + 2 * margin * pixel, smallestHitArea * pixel), drawn.centre()));
+    return node.add<Collider>(
+        Shape::box(glm::max(drawn.size() + 2 * margin * pixel, smallestHitArea * pixel), drawn.centre()));
 }
 
 Node& addProp(Node& parent, std::string name, std::string_view sprite, Vec2 position, Depth depth) {

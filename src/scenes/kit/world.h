@@ -35,7 +35,8 @@ Camera& addCamera(Node& scene);
 SpriteRenderer& addBackground(Node& scene, std::string_view sprite);
 
 /// A child that shows a sprite. The path may be empty, for a sprite that is set later.
-SpriteRenderer& addSprite(Node& parent, std::string name, std::string_view sprite, Vec2 position = Vec2(0), Depth depth = {});
+SpriteRenderer& addSprite(Node& parent, std::string name, std::string_view sprite, Vec2 position = Vec2(0),
+                          Depth depth = {});
 
 /// A child that shows a rig, looping a clip if one is named.
 SkeletonAnimation& addSkeleton(Node& parent, std::string name, std::string_view rig, Vec2 position = Vec2(0),
