@@ -59,8 +59,9 @@ struct Solver {
         const float a = glm::length(first), b = glm::length(second);
         if (a * b < 1e-4f) return;
 
-        const float side =
-            (bend != 0 ? bend : outwardBend(shoulder)) * signOf(space.x.x * space.y.y - space.x.y * space.y.x);
+        // The bend fades in with its reach, so an elbow that changes sides passes through straight and never snaps.
+        const float asked = std::min(std::abs(bend) / weight, 1.0f);
+        const float side = std::lerp(outwardBend(shoulder), signOf(bend), asked) * signOf(space.x.x * space.y.y - space.x.y * space.y.x);
         const float fold =
             side * std::acos(std::clamp((glm::dot(way, way) - a * a - b * b) / (2 * a * b), -1.0f, 1.0f));
         const Vec2 folded{a + b * std::cos(fold), b * std::sin(fold)};

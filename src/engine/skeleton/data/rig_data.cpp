@@ -24,7 +24,6 @@ Blend Rig::blendOf(int index) const {
     const Owner owner = ownerOf(index);
     if (owner.kind == Owner::Slot) return owner.which <= Alpha ? Blend::Tint : Blend::Switch;
     if (owner.kind == Owner::Bone && owner.which == Rotation) return Blend::Turn;
-    if (owner.kind == Owner::Bone && owner.which == Bend) return Blend::Switch;
     return Blend::Move;
 }
 
