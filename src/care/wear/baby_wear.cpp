@@ -4,6 +4,7 @@
 #include "foundations/config/config.h"
 #include "foundations/data/data_item_group.h"
 #include "hub/baby/skelo_utils.h"
+#include "hub/picker/zl_lock_item_manager.h"
 
 namespace nursery {
 namespace {
@@ -48,6 +49,7 @@ void BabyWear::changeBaby(const std::string& skin) {
 }
 
 void BabyWear::dress() {
+    ZLLockItemManager::instance(); // On a very first run, this stores the first outfits.
     BabyWearUtils::ShowMask(currBaby(), initialSkinName);
     if (isAutoWear) AutoWear();
 }

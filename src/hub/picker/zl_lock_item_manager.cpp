@@ -22,12 +22,25 @@ struct Garment {
 };
 
 constexpr Garment firstOutfits[] = {
-    {boy_3y, Wear_Boy3y_Shirt, "0"},     {boy_3y, Wear_Boy3y_Trouser, "0"}, {boy_3y, Wear_Boy3y_Clother, "-1"},
-    {boy_3y, Wear_Boy3y_Shoe, "-1"},     {boy_3y, Hairpin_Boy, "-1"},       {girl_3y, Wear_Girl3y_Shirt, "-1"},
-    {girl_3y, Wear_Girl3y_Clother, "0"}, {girl_3y, Wear_Girl3y_Shoe, "-1"}, {girl_3y, Hairpin_Girl, "-1"},
-    {girl_1y, Wear_Girl1y_Shirt, "1"},   {girl_1y, Wear_1y_Diaper, "0"},    {girl_1y, Hairpin_Girl, "-1"},
-    {girl_1y, Wear_1y_Sock, "-1"},       {boy_1y, Wear_Boy1y_Shirt, "1"},   {boy_1y, Wear_1y_Diaper, "0"},
-    {boy_1y, Hairpin_Boy, "-1"},         {boy_1y, Wear_1y_Sock, "-1"},
+    {boy_3y, Wear_Boy3y_Shirt, "0"},
+    {boy_3y, Wear_Boy3y_Trouser, "0"},
+    {boy_3y, Wear_Boy3y_Clother, "-1"},
+    {boy_3y, Wear_Boy3y_Shoe, "-1"},
+    {boy_3y, Hairpin_Boy, "-1"},
+    {girl_3y, Wear_Girl3y_Shirt, "-1"},
+    {girl_3y, Wear_Girl3y_Clother, "0"},
+    {girl_3y, Wear_Girl3y_Shoe, "-1"},
+    {girl_3y, Hairpin_Girl, "-1"},
+    {girl_1y, Wear_Girl1y_Shirt, "1"},
+    {girl_1y, Wear_1y_Diaper, "0"},
+    {girl_1y, Hairpin_Girl, "-1"},
+    {girl_1y, Wear_1y_Sock, "-1"},
+    {boy_1y, Wear_Boy1y_Shirt, "1"},
+    {boy_1y, Wear_1y_Diaper, "0"},
+    {boy_1y, Hairpin_Boy, "-1"},
+    {boy_1y, Wear_1y_Sock, "-1"},
+    // Left unset, this would read as "1", and she would wear trousers under her dress.
+    {girl_3y, Wear_Girl3y_Trouser, "-1"},
 };
 
 void storeFirstOutfits() {

@@ -61,7 +61,8 @@ struct Solver {
 
         // The bend fades in with its reach, so an elbow that changes sides passes through straight and never snaps.
         const float asked = std::min(std::abs(bend) / weight, 1.0f);
-        const float side = std::lerp(outwardBend(shoulder), signOf(bend), asked) * signOf(space.x.x * space.y.y - space.x.y * space.y.x);
+        const float side = std::lerp(outwardBend(shoulder), signOf(bend), asked) *
+                           signOf(space.x.x * space.y.y - space.x.y * space.y.x);
         const float fold =
             side * std::acos(std::clamp((glm::dot(way, way) - a * a - b * b) / (2 * a * b), -1.0f, 1.0f));
         const Vec2 folded{a + b * std::cos(fold), b * std::sin(fold)};
