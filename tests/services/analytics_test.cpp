@@ -64,7 +64,7 @@ TEST_F(AnalyticsService, AFailedCheckLeavesAnalyticsAndTheRemoteConfigurationIdl
     startServices();
     std::atomic<std::thread::id> failedOn;
     ZandleCheckInitTelemo::GetInstance()->OnInitFailed.add(this, [&] { failedOn = std::this_thread::get_id(); });
-    ASSERT_TRUE(stepUntil([&] { return failedOn != std::thread::id(); }));
+    ASSERT_TRUE(awaitWorkers([&] { return failedOn != std::thread::id(); }));
     stepSeconds(2);
 
     EXPECT_NE(failedOn, std::this_thread::get_id());
@@ -91,7 +91,7 @@ TEST_F(AnalyticsService, EveryRunGetsReadyAndMayQuitDuringItsCheck) {
         stepFrames();
         if (round % 2 == 0) continue;
         ASSERT_TRUE(stepUntilAnalyticsAreReady());
-        ASSERT_TRUE(stepUntil([] { return TelemoManager::instance->telemoInitialized.load(); }));
+        ASSERT_TRUE(awaitWorkers([] { return TelemoManager::instance->telemoInitialized.load(); }));
     }
     EXPECT_THAT(faults::all(), IsEmpty());
 }

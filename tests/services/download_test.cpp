@@ -38,7 +38,7 @@ protected:
 
     void download(const std::string& versionAnswer, const std::string& archiveAnswer, bool online = true) {
         begin(versionAnswer, archiveAnswer, online);
-        ASSERT_TRUE(stepUntil([] { return !DownloadZipResource::instance->isBusy(); }));
+        ASSERT_TRUE(awaitWorkers([] { return !DownloadZipResource::instance->isBusy(); }));
     }
 
     /// All in the data folder but the settings and the analytics; a folder reads as "/".
@@ -122,7 +122,7 @@ TEST_F(Download, BadAnswersLeaveTheFilesAndTheVersionAsTheyWere) {
 
 TEST_F(Download, ASilentServerHoldsUpNeitherTheFramesNorQuitting) {
     begin(ok("2"), TestServer::silence);
-    ASSERT_TRUE(stepUntil([this] { return server.requests().size() == 2; }));
+    ASSERT_TRUE(awaitWorkers([this] { return server.requests().size() == 2; }));
     const auto started = std::chrono::steady_clock::now();
     restart();
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));

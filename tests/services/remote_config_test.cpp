@@ -17,7 +17,7 @@ protected:
         restart();
         if (hasAddress) deployment::current().remoteConfigAddress = server.address("/config");
         startServices();
-        ASSERT_TRUE(stepUntil([] {
+        ASSERT_TRUE(awaitWorkers([] {
             const auto status = RemoteConfig::current().info().status;
             return status == RemoteConfig::FetchStatus::Success || status == RemoteConfig::FetchStatus::Failure;
         }));

@@ -18,7 +18,7 @@ void ServiceRun::startServices() {
     World::current().persistentRoot().buildChild("Services", addServiceObjects);
 }
 
-bool stepUntil(const std::function<bool()>& condition) {
+bool awaitWorkers(const std::function<bool()>& condition) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (std::chrono::steady_clock::now() < deadline) {
         stepFrames();
@@ -29,7 +29,7 @@ bool stepUntil(const std::function<bool()>& condition) {
 }
 
 bool stepUntilAnalyticsAreReady() {
-    return stepUntil([] { return ZandleAnalytics::GetInstance()->isReady(); });
+    return awaitWorkers([] { return ZandleAnalytics::GetInstance()->isReady(); });
 }
 
 std::vector<std::string> analyticsLines(std::string_view holding) {

@@ -24,7 +24,7 @@ protected:
 };
 
 /// Steps frames, giving other threads time, until the condition holds; false when it never does.
-[[nodiscard]] bool stepUntil(const std::function<bool()>& condition);
+[[nodiscard]] bool awaitWorkers(const std::function<bool()>& condition);
 [[nodiscard]] bool stepUntilAnalyticsAreReady();
 
 /// The lines of the run's analytics file that hold a text.

@@ -3,9 +3,7 @@
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/storage/content.h"
 #include "engine/storage/foreign_json.h"
-#include "engine/text/text.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
+#include "scenes/kit/ui_buttons.h"
 #include "services/promotions/cross_promotion_manager.h"
 #include "services/promotions/cross_promotion_weight_manager.h"
 
@@ -15,33 +13,29 @@ namespace {
 using crosspromotion::CrossPromotionManager;
 
 constexpr Vec2 stageSize{264, 260};
+constexpr float smallButton = 0.8f;
 
-Image& addPicture(Node& node, const std::string& sprite) {
-    return node.add<Image>(Sprite::load("MoreGames/" + sprite));
-}
-
-Button& addButton(Node& parent, const std::string& name, const std::string& sprite, Vec2 position) {
-    Node& node = parent.addChild(name, position);
-    addPicture(node, sprite);
-    return node.add<Button>();
+Button& addButton(Node& parent, const std::string& name, const std::string& sprite, Vec2 position, float scale = 1) {
+    Node& node = addImage(parent, name, sprite, position).node();
+    node.scale = Vec2(scale);
+    Button& button = node.add<Button>();
+    squeezeOnPress(button);
+    return button;
 }
 
 /// A little theatre with an awning, in which the characters appear.
 void buildPanel(Node& panel, CrossPromotionManager& wall) {
-    addPicture(panel, "board").raycastTarget = true;
-
-    Node& stage = panel.addChild("AnimView", {0, 10});
-    stage.add<UiRect>(stageSize);
-    stage.add<RectClip>();
-    wall.AnimView = stage;
+    addImage(panel, "Board", "MoreGames/board").raycastTarget = true;
+    wall.AnimView = addBox(panel, "AnimView", {0, 10}, stageSize);
+    wall.AnimView->add<RectClip>();
     wall.PrevPos = panel.addChild("PrevPos", {120, 10});
     wall.NextPos = panel.addChild("NextPos", {-120, 10});
-    addPicture(panel.addChild("Frame"), "frame");
+    addImage(panel, "Frame", "MoreGames/frame");
 
-    wall.BtnPrev = addButton(panel, "MoreGamesPrev", "previous", {-108, -172});
-    wall.BtnNext = addButton(panel, "MoreGamesNext", "next", {108, -172});
-    wall.BtnLink = addButton(panel, "MoreGamesLink", "store", {0, -174});
-    wall.BtnClose = addButton(panel, "MoreGamesClose", "close", {122, 200});
+    wall.BtnPrev = addButton(panel, "MoreGamesPrev", spriteOf(Icon::Left), {-110, -172}, smallButton);
+    wall.BtnNext = addButton(panel, "MoreGamesNext", spriteOf(Icon::Right), {110, -172}, smallButton);
+    wall.BtnLink = addButton(panel, "MoreGamesLink", "MoreGames/store", {0, -176});
+    wall.BtnClose = addButton(panel, "MoreGamesClose", spriteOf(Icon::Close), {124, 198}, smallButton);
 }
 
 } // namespace
@@ -55,9 +49,9 @@ Node& addPromotionWall(Node& canvas, Action<Action<>> askParent) {
         wall.askParent = askParent;
         wall.defaultMoreGameTextAsset = toJsonLine(content::record("DefaultMoreGames/moregames"));
         // The backdrop lets an incoming character cover the one before it.
-        wall.animPrefab = Prefab("Anim", [](Node& holder) { addPicture(holder, "backdrop"); });
+        wall.animPrefab = Prefab("Anim", [](Node& holder) { holder.add<Image>(Sprite::load("MoreGames/backdrop")); });
         // The open panel covers its button.
-        wall.BtnGame = addButton(root, "MoreGames", "open", {85, 0});
+        wall.BtnGame = addButton(root, "MoreGames", "MoreGames/open", {85, 0});
         wall.CrossPromotionView = root.addChild("CrossPromotionView");
         buildPanel(*wall.CrossPromotionView, wall);
     });
@@ -70,7 +64,7 @@ void catalogueBuiltInGames(Catalogue& catalogue) {
         catalogue.addPrefab("DefaultMoreGames/Prefab/" + game.first, [game](Node& character) {
             character.add<SkeletonGraphic>(loadRig("DefaultMoreGames/" + game.first))
                 .play(CrossPromotionManager::_animIdle, true);
-            character.addChild("Title", {0, -108}).add<Text>(game.second, 25).color = Color::hex(0x6b4236);
+            addLabel(character, "Title", game.second, {0, -108}, {240, 34}, 24);
         });
     }
 }
