@@ -26,6 +26,7 @@ protected:
         options.prepare = [this] { Catalogue::current().addScene("Room", [this](Node& root) { room = root; }); };
         start("Room");
         place(boy_1y).node().destroy(); // Choices that a test stores come after the first outfits.
+        wait(0.05f);
     }
 
     SkeletonAnimation& place(Config::BABY_TYPE type, Vec2 at = {0, -2}) {
