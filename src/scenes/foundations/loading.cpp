@@ -29,7 +29,7 @@ void buildLoading(Node& scene) {
     addCamera(scene);
     addBackground(scene, "Loading/sky");
     addSkeleton(scene, "sun", "Loading/sun", px(1150, 140), 0, "shine");
-    addSkeleton(scene, "teddy", "Loading/teddy", px(667, 440), 1, "wave").node().scale = Vec2(1.1f);
+    addSkeleton(scene, "teddy", "Loading/teddy", px(667, 408), 1, "wave").node().scale = Vec2(1.1f);
 
     Node& canvas = addCanvas(scene);
     LoadScene& loader = scene.add<LoadScene>();

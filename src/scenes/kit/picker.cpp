@@ -61,10 +61,9 @@ UIItemGroup& addStrip(Node& canvas, std::string name, const PickerLook& look, Ax
 }
 
 ZLUIButton& addArrow(UIItemGroup& picker, std::string name, Icon icon, Pin pin) {
-    ZLUIButton& arrow = addImageButton(picker.node(), std::move(name), spriteOf(icon), pin);
-    // Greyed, not paled: the tray's edge would show through.
-    arrow.Button().disabledTint = Color::hex(0xb9b2b2);
-    return arrow;
+    // An arrow that is off pales, and the tray's edge would show through it.
+    addImage(picker.node(), "socket", "Picker/socket", pin);
+    return addRoundButton(picker.node(), std::move(name), icon, pin);
 }
 
 void addClose(UIItemGroup& picker, Pin pin) {
