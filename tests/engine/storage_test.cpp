@@ -12,6 +12,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
+#include "support/frames.h"
 #include "support/temporary_folder.h"
 
 namespace nursery {
@@ -56,6 +57,30 @@ TEST_F(Storage, AnyValueOutlivesTheRun) {
     world.emplace();
     EXPECT_FALSE(settings::has("whole"));
     EXPECT_NE(device::id(), id);
+}
+
+TEST_F(Storage, SavesDuringPlayReachTheFileAndNeverOvertakeALaterOne) {
+    const auto fileHolds = [this](int value) {
+        return files::read(settingsFile).value_or("").find("int a " + std::to_string(value) + "\n") !=
+               std::string::npos;
+    };
+    const auto saveSoon = [](int value) {
+        settings::setInt("a", value);
+        settings::saveSoon();
+        stepFrames();
+    };
+    for (int value = 0; value <= 50; ++value) saveSoon(value);
+    for (int tries = 0; tries < 30000 && !fileHolds(50); ++tries) {
+        stepFrames();
+        ::usleep(1000);
+    }
+    EXPECT_TRUE(fileHolds(50));
+
+    saveSoon(51);
+    settings::setInt("a", 52);
+    EXPECT_TRUE(settings::save());
+    world.reset();
+    EXPECT_TRUE(fileHolds(52));
 }
 
 TEST_F(Storage, UnreadableSettingsAreSetAside) {

@@ -9,6 +9,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/skeleton/stepping.h"
+#include "engine/storage/settings.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 
@@ -49,6 +50,8 @@ void stepFrame() {
     world.destroyDoomed();
 
     ui::layOut();
+
+    settings::advance();
 }
 
 } // namespace nursery

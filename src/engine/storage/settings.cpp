@@ -4,6 +4,7 @@
 #include <sstream>
 #include <variant>
 
+#include "engine/base/job.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/scene/world.h"
@@ -62,14 +63,34 @@ struct Store {
     Values values;
     std::filesystem::path file;
     bool changed = false;
+    bool saveIsDue = false;
     bool hasWarned = false;
+    std::optional<Job<bool>> writer;
+
+    /// What was not written stays owed to the next save.
+    void noteResult(bool written) {
+        if (written) return;
+        changed = true;
+        if (!std::exchange(hasWarned, true))
+            logger::write(fmt::format("{}: the settings cannot be written", file.string()), true);
+    }
+
+    void awaitWriter() {
+        if (writer) noteResult(std::exchange(writer, std::nullopt)->take());
+    }
 
     bool save() {
-        if (!changed || file.empty()) return true;
-        changed = !files::write(file, toText(values));
-        if (changed && !std::exchange(hasWarned, true))
-            logger::write(fmt::format("{}: the settings cannot be written", file.string()), true);
+        awaitWriter();
+        if (std::exchange(changed, false) && !file.empty()) noteResult(files::write(file, toText(values)));
         return !changed;
+    }
+
+    void advance() {
+        if (writer && !writer->isDone()) return;
+        awaitWriter();
+        if (!std::exchange(saveIsDue, false) || !std::exchange(changed, false) || file.empty()) return;
+        writer.emplace(
+            [file = file, values = values](const std::stop_token&) { return files::write(file, toText(values)); });
     }
 
     ~Store() { save(); }
@@ -132,8 +153,17 @@ bool save() {
     return perRun<Store>().save();
 }
 
+void saveSoon() {
+    perRun<Store>().saveIsDue = true;
+}
+
+void advance() {
+    perRun<Store>().advance();
+}
+
 void load(const std::filesystem::path& file) {
     auto& store = perRun<Store>();
+    store.awaitWriter();
     store.file = file;
     store.values.clear();
     store.changed = false;

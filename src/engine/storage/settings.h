@@ -22,6 +22,12 @@ void remove(std::string_view key);
 /// Writes the file if anything has changed; the end of the run does too. False when it could not be written.
 bool save();
 
+/// The save for use during play: however often a frame asks, the file is written once, after it and on another thread.
+void saveSoon();
+
+/// The frame's phase, which begins the writing that `saveSoon` has asked for.
+void advance();
+
 /// Takes the values from a file, and saves to it from now on; until then they are kept in memory only. An unreadable
 /// file is set aside under the ending ".unreadable".
 void load(const std::filesystem::path& file);

@@ -37,7 +37,7 @@ std::string language() {
 void setLanguage(std::string_view code) {
     if (code == language()) return;
     settings::setString(settingsKey, code);
-    settings::save();
+    settings::saveSoon();
     languageChanged()();
 }
 

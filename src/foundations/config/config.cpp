@@ -54,7 +54,7 @@ std::string itemKey(ITEM_TYPE type, const std::string& suffix) {
 
 void saveInt(const std::string& key, int value) {
     settings::setInt(key, value);
-    settings::save();
+    settings::saveSoon();
 }
 
 } // namespace
@@ -66,7 +66,7 @@ void resetEatQuest() {
 
 void SetCurrItemType(ITEM_TYPE type, const std::string& id, const std::string& suffix) {
     settings::setString(itemKey(type, suffix), id);
-    settings::save();
+    settings::saveSoon();
 }
 
 bool CheckHasKey_ItemType(ITEM_TYPE type, const std::string& suffix) {

@@ -89,7 +89,7 @@ void ZLLockItemManager::UnlockListItem(Config::ITEM_TYPE type, const std::vector
     for (const std::string& id : ids)
         if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
     settings::setString(listKey(type), Json(list).dump());
-    settings::save();
+    settings::saveSoon();
 }
 
 } // namespace nursery

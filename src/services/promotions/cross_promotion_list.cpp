@@ -121,7 +121,7 @@ void CrossPromotionManager::AddClickedApp(const std::string& gameName) {
     else
         activityLog.appLogs.push_back({gameName, 1});
     saveActivityLog();
-    settings::save();
+    settings::saveSoon();
 }
 
 } // namespace nursery::com::zandle::utils::crosspromotion

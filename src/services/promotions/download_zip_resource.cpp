@@ -94,7 +94,7 @@ Routine DownloadZipResource::DownloadZip() {
         co_return;
     }
     settings::setInt(versionKey, *version);
-    settings::save();
+    settings::saveSoon();
 }
 
 } // namespace nursery
