@@ -36,7 +36,8 @@ void ItemGiftInSite::UnSelect() {
 void ItemGiftInSite::PlayAnimBaby() {
     roomSounds::stopAll();
     if (randomAnim == Balloon || randomAnim == Candy) {
-        roomSounds::playOnce(randomAnim == Balloon ? AudioType::PlayInSide_gift_ball : AudioType::PlayInSide_gift_candy);
+        roomSounds::playOnce(randomAnim == Balloon ? AudioType::PlayInSide_gift_ball
+                                                   : AudioType::PlayInSide_gift_candy);
         PlayInSiteScene::Ins->PlayBabyHappy();
     } else if (randomAnim == Clown) {
         roomSounds::playOnce(AudioType::PlayInSide_gift_IT);
