@@ -28,7 +28,7 @@ protected:
         group = {.type = Cake};
         for (const ConfigBabyOrderInfo& request : ConfigBabyOrder::load().listConfigBabyOrders)
             if (group.items.size() < items)
-                group.items.push_back({std::to_string(group.items.size() + 1), request.icon});
+                group.items.push_back({std::to_string(group.items.size() + 1), request.icon.path});
         Config::SetCurrItemType(Cake, chosen, "girl_1y");
         picker().InitCallBack([this](UIItemBase* cell, Config::Item_State) {
             reports.push_back(cell ? cell->id + " stored " + picker().GetItem(Cake) : "closed");

@@ -14,8 +14,7 @@ void readGroup(const Json& record, DataItemGroup& group) {
     group.hasNone = record.value("hasNone", false);
     if (group.hasNone) group.iconNone = Sprite::load(record.value("iconNone", "Picker/none"));
     group.indexStart = record.value("indexStart", group.indexStart);
-    for (const Json& item : record.at("items"))
-        group.items.push_back({item.at("id"), Sprite::load(item.at("icon").get<std::string>())});
+    for (const Json& item : record.at("items")) group.items.push_back({item.at("id"), item.at("icon")});
 }
 
 void readGroups(const Json& record, DataItemGroups& all) {

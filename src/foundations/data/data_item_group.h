@@ -12,7 +12,8 @@ namespace nursery {
 struct DataItemGroupInfo {
     /// What is stored, and what names the item's skins and sprites.
     std::string id;
-    Sprite icon;
+    /// A resource path: groups last for the run, and a held sprite would keep its sheet loaded in every scene.
+    std::string icon;
 };
 
 /// A group of items of which the player chooses one: the bibs, the cakes, the boy's shirts.

@@ -83,7 +83,7 @@ void UIItemGroup::Init() {
     const int count = int(shown.items.size());
     int index = -1;
     for (int i = 0; i < count; ++i) {
-        AddCell(shown.items[i].id, shown.items[i].icon, idEquip);
+        AddCell(shown.items[i].id, Sprite::load(shown.items[i].icon), idEquip);
         if (shown.items[i].id == idEquip) index = i;
     }
 
