@@ -3,6 +3,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "foundations/config/config.h"
 #include "hub/picker/zl_lock_item_manager.h"
 #include "scenes/areas.h"
 #include "scenes/kit/sorting.h"
@@ -25,6 +26,7 @@ void startGame() {
 void startGameAt(std::string_view scene) {
     World::current().persistentRoot().buildChild("Services", addServiceObjects);
     ZLLockItemManager::instance();
+    Config::loadingGame_NextScene = scene;
     scenes::load(scene);
 }
 

@@ -1,7 +1,14 @@
+#include "engine/scene/catalogue.h"
 #include "scenes/areas.h"
+#include "scenes/play/mini_games/mini_games.h"
 
 namespace nursery {
 
-void cataloguePlay([[maybe_unused]] Catalogue& catalogue) {}
+void cataloguePlay(Catalogue& catalogue) {
+    catalogue.addScene("MiniGame1", MiniGame::buildStations);
+    catalogue.addScene("MiniGame2", MiniGame::buildCandy);
+    catalogue.addScene("MiniGame3", MiniGame::buildConveyor);
+    catalogue.addScene("MiniGame4", MiniGame::buildShadows);
+}
 
 } // namespace nursery
