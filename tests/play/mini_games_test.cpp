@@ -24,9 +24,7 @@ protected:
     const int number = GetParam();
     const std::string scene = "MiniGame" + std::to_string(number);
 
-    void openFromHub() {
-        start(scene);
-    }
+    void openFromHub() { start(scene); }
 
     void replay() {
         const Ref<MiniGameBase> before = running();
@@ -52,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Games, EveryMiniGame, testing::Range(1, 5), testing::Pr
 TEST_P(EveryMiniGame, IsWonReplayedLostAndLeft) {
     start("Menu");
     openFromHub();
-    wait(9);
+    wait(10);
     picture("1_start");
     playFlawlessly(number, 7);
     if (number != 4) picture("2_play");
@@ -113,7 +111,6 @@ TEST_P(EveryMiniGame, IsWonByASlowPlayer) {
         wait(3);
         playSlowly(number);
         EXPECT_EQ(running()._state, GameState::Win) << "seed " << options.engine.seed;
-        printf("slow %d left %g\n", number, running().timer);
     }
 }
 
@@ -128,7 +125,6 @@ TEST_P(EveryMiniGame, CanBeWonWithTheRemoteDefaults) {
         playFlawlessly(number);
         EXPECT_EQ(running()._state, GameState::Win) << "seed " << options.engine.seed;
         EXPECT_GE(running().currentScore, number == 4 ? 0 : target);
-        printf("flawless %d left %g\n", number, running().timer);
     }
 }
 
@@ -190,6 +186,7 @@ TEST_F(MiniGames, AStationShowsItsBabyAndTakesNoOtherMeanwhile) {
 
     wait(6);
     playFlawlessly(1, 6);
+    wait(0.8f);
     shot("MiniGame1_busy");
 }
 
@@ -238,7 +235,8 @@ TEST_F(MiniGames, ToysStayInTheirBasketsAndPassedOnesReturnToThePool) {
     drag(pixelOf(toy->worldPosition()), wrong.node().name);
     EXPECT_TRUE(heard("MiniGame3_false"));
     wait(1);
-    const auto right = std::find_if(baskets.begin(), baskets.end(), [&](auto* b) { return b->icon.name() == toy->name; });
+    const auto right =
+        std::find_if(baskets.begin(), baskets.end(), [&](auto* b) { return b->icon.name() == toy->name; });
     drag(pixelOf(toy->worldPosition()), (*right)->node().name);
     EXPECT_TRUE(toy->isBelow(wrong.node()));
     EXPECT_EQ(running().currentScore, 0);
@@ -250,7 +248,8 @@ TEST_F(MiniGames, ToysStayInTheirBasketsAndPassedOnesReturnToThePool) {
     std::size_t kept = 0;
     for (const Basket* basket : baskets)
         for (const Node* inside : basket->parent->children()) {
-            EXPECT_TRUE(Rect({-1.4f, -0.1f}, {1.4f, 1.6f}).contains(inside->position));
+            EXPECT_TRUE(Rect({-1.4f, -0.1f}, {1.4f, 1.6f}).contains(inside->position))
+                << inside->position.x << ", " << inside->position.y;
             ++kept;
         }
     EXPECT_EQ(kept, 41u);

@@ -56,6 +56,8 @@ void MiniGameScene1::pickUp() {
     if (!baby || !baby->isReady) return;
     posCurrentItem = baby->node().worldPosition();
     currentItemSelect = baby;
+    // In front of those who wait.
+    baby->node().setSiblingIndex(int(parentBabyQuest->children().size()) - 1);
     play(AudioType::MiniGame1_Click);
 }
 

@@ -80,7 +80,7 @@ void buildCandy(Node& root) {
     game.candyBullet = candyPrefab();
     game.dataCandy = Sprite::loadFolder("MiniGame2/candies");
 
-    Node& gunner = addMarker(root, "gunner", px(92, 422));
+    Node& gunner = addMarker(root, "gunner", px(100, 422));
     for (const auto type : allOf<Config::BABY_TYPE>())
         addBaby(gunner, {.type = type, .scale = 0.74f, .sortingOrder = 4, .clip = "mini/watch_right"});
     showOneChild(gunner);

@@ -37,8 +37,8 @@ MiniGameScene3::QuestBasketInfo kindOfToy(int id, const std::string& name) {
         item.render = node.add<SpriteRenderer>(picture);
         item.rib = node.add<RigidBody>();
         item.grip = node.add<Collider>(Shape::box(pxSize(250, 150)));
-        // Smaller than the picture, so that the toys nestle; square, so that they come to rest.
-        item.solid = node.add<Collider>(Shape::box(pxSize(62, 50)));
+        // Smaller than the picture, so that the toys nestle.
+        item.solid = node.addChild("bulk").add<Collider>(Shape::circle(0.33f));
         item.solid->isTrigger = false;
         item.scaleInBasket = Vec2(0.72f);
     };
@@ -49,7 +49,7 @@ MiniGameScene3::QuestBasketInfo kindOfToy(int id, const std::string& name) {
 Basket& addBasket(Node& root, const std::string& colour, Vec2 rim) {
     Node& node = addMarker(root, "basket " + colour, rim);
     node.layer = goalLayer;
-    node.add<Collider>(Shape::box(pxSize(380, 290), pxOffset(0, 0)));
+    node.add<Collider>(Shape::box(pxSize(380, 290)));
     addSprite(node, "back", "MiniGame3/basket/back", {}, 1);
     addSprite(node, "front", "MiniGame3/basket/" + colour, {}, 3);
 

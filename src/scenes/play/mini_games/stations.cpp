@@ -40,7 +40,7 @@ ItemMiniGame1& addStation(Node& root, int id, const Activity& activity) {
             wear->changeBaby(std::string(station.anim->skinName()));
             station.SetAttachmentItem();
         });
-    ParticleSystem& stars = effects::stars(node, {.at = pxOffset(0, -60)});
+    ParticleSystem& stars = effects::stars(node, {.at = pxOffset(0, -50), .order = 1, .scale = 1.25f});
     station.onSelectStart.add(&stars, &ParticleSystem::restart);
     return station;
 }
@@ -51,11 +51,11 @@ void buildWaitingBaby(Node& node) {
     node.add<Collider>(Shape::box(pxSize(250, 280), pxOffset(40, -10)));
     auto& baby = node.add<BabyQuest>();
     addSprite(node, "cushion", "MiniGame1/cushion", pxOffset(0, 100), 10);
-    baby.anim = addBaby(node, {.at = pxOffset(0, 100), .scale = 0.74f, .sortingOrder = 10});
+    baby.anim = addBaby(node, {.at = pxOffset(0, 100), .scale = 0.72f, .sortingOrder = 10});
     baby.nameAnim = {"idle/NGOI/idle", "idle/NGOI/idle2", "mini/wave"};
     effects::puff(node, {.playOnEnable = true});
 
-    Node& canvas = addWorldCanvas(node, "wish", pxOffset(112, -112), 10);
+    Node& canvas = addWorldCanvas(node, "wish", pxOffset(106, -114), 10);
     canvas.require<Canvas>().sortingLayer = sorting::normal;
     const BubbleParts bubble = addThoughtBubble(canvas, "bubble", {});
     bubble.view.node().setActive(false);
