@@ -45,6 +45,18 @@ TEST_F(Program, SaysWhyItCannotStart) {
                 Pair(1, HasSubstr("index.json")));
 }
 
+TEST_F(Program, RunsFromAnyFolderOnceInstalled) {
+    const auto [status, output] = run(R"(build=$(dirname "$GAME")/..
+        cmake --install "$build" --prefix "$DATA/first" >/dev/null && mv "$DATA/first" "$DATA/moved" && cd / &&
+        ls "$DATA/moved/share/applications" "$DATA/moved/share/icons/hicolor/scalable/apps" || exit
+        SDL_VIDEODRIVER=offscreen "$DATA/moved/bin/nursery" & game=$!
+        while kill -0 $game && ! test -s "$DATA/nursery/settings.txt"; do sleep 0.1; done
+        kill $game; wait $game)");
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_THAT(output,
+                AllOf(HasSubstr("nursery.desktop"), HasSubstr("nursery.svg"), testing::Not(HasSubstr("fault"))));
+}
+
 TEST_F(Program, PlaysInAWindowWithoutSoundAndEndsCleanly) {
     const auto [status, output] = run(R"(xvfb-run -a sh -c '
         "$GAME" --size 640x480 & game=$!
