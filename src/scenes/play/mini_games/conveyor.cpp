@@ -11,9 +11,9 @@ namespace {
 
 using namespace MiniGame3;
 
-/// A picture that is repeated from above the tallest screen to below it.
+/// A picture that is repeated from the machine to below the tallest screen.
 MeshRenderer& addBelt(Node& root, const Sprite& tile) {
-    Node& node = addMarker(root, "belt", px(667, -125));
+    Node& node = addMarker(root, "belt", px(667, 0));
     const Mesh one = Mesh::of(tile);
     Mesh mesh{.texture = one.texture};
     for (int row = 0; row < 4; ++row) {
