@@ -1,5 +1,8 @@
+#include <fstream>
 #include <set>
+#include <sstream>
 
+#include "engine/online/analytics.h"
 #include "engine/scene/time.h"
 #include "foundations/config/config.h"
 #include "foundations/utils/object_pool.h"
@@ -74,19 +77,23 @@ TEST_P(EveryMiniGame, IsWonReplayedLostAndLeft) {
     waitFor("replay");
     tap("back");
     waitForScene("Menu");
+
+    std::stringstream events;
+    events << std::ifstream(Analytics::current().file()).rdbuf();
+    for (const char* event : {"_win", "_lose", "_replay"})
+        EXPECT_NE(events.str().find("mini_game_" + std::to_string(number) + event), std::string::npos) << event;
 }
 
 TEST_P(EveryMiniGame, StandsStillUnderTheQuitQuestion) {
     start("Menu");
     openFromHub();
-    std::optional<Move> move;
     wait(2);
     tap("back");
     waitFor("no");
     const float timeLeft = running().timer;
     const double stoppedAt = gameTime::now();
     forgetSounds();
-    if ((move = goodMove(number))) make(*move);
+    if (const auto move = goodMove(number)) make(*move);
     wait(5);
     picture("5_quit");
     EXPECT_EQ(running().timer, timeLeft);

@@ -81,7 +81,7 @@ void buildCandy(Node& root) {
     game.dataCandy = Sprite::loadFolder("MiniGame2/candies");
 
     Node& gunner = addMarker(root, "gunner", px(100, 422));
-    for (const auto type : allOf<Config::BABY_TYPE>())
+    for (const auto type : {Config::BABY_TYPE::boy_1y, Config::BABY_TYPE::girl_3y})
         addBaby(gunner, {.type = type, .scale = 0.74f, .sortingOrder = 4, .clip = "mini/watch_right"});
     showOneChild(gunner);
 

@@ -109,7 +109,7 @@ void buildConveyor(Node& root) {
     addSkeleton(root, "machine", "MiniGame3/machine", px(667, 150), 3, "run");
 
     using enum Config::BABY_TYPE;
-    addBaby(root, {.type = girl_1y, .at = px(92, 712), .scale = 0.7f, .sortingOrder = 1, .clip = "mini/watch_right"});
+    addBaby(root, {.type = girl_3y, .at = px(96, 712), .scale = 0.7f, .sortingOrder = 1, .clip = "mini/watch_right"});
     addBaby(root, {.type = boy_3y, .at = px(1244, 712), .scale = 0.7f, .sortingOrder = 1, .clip = "mini/watch_left"});
 
     addIdleHint(root, game, [&game] { return suggestSorting(game); });

@@ -68,7 +68,7 @@ UIGameOver& addGameOverPopup(Node& canvas) {
     again.OnPointerClickCallBack_Completed.add(&popup, &UIGameOver::OnClickRestart);
 
     addUiSkeleton(stage, "clock", "MiniGame/clock", {-125, -2}, "doze").node().scale = Vec2(1.12f);
-    addUiBaby(stage, {.type = boy_3y, .at = {150, -118}, .scale = 0.92f, .clip = "mini/oh_well"});
+    addUiBaby(stage, {.type = boy_1y, .at = {150, -118}, .scale = 0.92f, .clip = "mini/oh_well"});
     return popup;
 }
 
