@@ -1,13 +1,14 @@
 #include "scenes/areas.h"
+#include "scenes/hub/hub.h"
+#include "scenes/hub/title.h"
 #include "scenes/kit/baby.h"
-#include "scenes/kit/world.h"
 
 namespace nursery {
 
 void catalogueHub(Catalogue& catalogue) {
     catalogueBabies(catalogue);
-    catalogue.addScene("Home", addCamera);
-    catalogue.addScene("Menu", addCamera);
+    catalogue.addScene("Home", buildTitle);
+    catalogue.addScene("Menu", buildHub);
 }
 
 } // namespace nursery

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace nursery {
+
+class ZLUIButton;
+class ZLUIView;
+
+/// What the hub's two popups share: a panel whose close button comes late, and a lock against taps while it leaves.
+class MenuPanel : public Component {
+public:
+    Ref<Node> lockGroup;
+    /// Its node also carries a view.
+    Ref<ZLUIButton> closeBtn;
+    Ref<ZLUIView> popup;
+
+    void TouchClose();
+
+    void onStart() override;
+
+protected:
+    void ShowPanel();
+    virtual void ShowPopup_Finished();
+    virtual void HidePopup_Finished();
+
+private:
+    Routine ShowCloseButton();
+};
+
+} // namespace nursery
