@@ -17,6 +17,8 @@ void UILanguageCeil::Init(const DataLanguage& language, Node& parent) {
     imgFlag->sprite = language.flag;
     txtName->text = localisation::translate("Language/" + code);
     toggle->onValueChanged.add(this, &UILanguageCeil::Toggled);
+    // The chosen cell does not change when it is pressed, but it clicks like the others.
+    toggle->onDown.add(this, [this] { Toggled(toggle->isOn()); });
 }
 
 void UILanguageCeil::Toggled(bool isOn) {

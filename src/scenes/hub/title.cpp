@@ -35,13 +35,12 @@ SkeletonGraphic& addLogo(Node& canvas) {
 
 /// The baby springs up with a giggle when it is switched on.
 SkeletonGraphic& addTitleBaby(Node& canvas) {
-    SkeletonGraphic& baby =
-        addUiBaby(addBox(canvas, "blanket", onCanvas(262, 628)), {.type = Config::BABY_TYPE::boy_1y,
-                                                                  .scale = babyScale,
-                                                                  .clip = std::string(BabyConfig::ANIM_HOME_BOY1Y)});
+    SkeletonGraphic& baby = addUiBaby(
+        addBox(canvas, "blanket", onCanvas(262, 628)),
+        {.type = Config::BABY_TYPE::boy_1y, .scale = babyScale, .clip = std::string(BabyConfig::ANIM_HOME_BOY1Y)});
     Node& node = baby.node();
     node.setActive(false);
-    node.add<CallbackOnEnable>().onEnableCallback.add(node, [&node] {
+    node.add<CallbackOnEnable>().onCallEnable.add(node, [&node] {
         node.scale = Vec2(0);
         tween::scale(node, babyScale, 0.45f).ease(Ease::OutBack);
         SoundManager::Ins().PlaySoundFromClip(Clip::load("Sounds/Home/hello"));

@@ -2,6 +2,7 @@
 
 #include "engine/online/deployment.h"
 #include "engine/skeleton/skeleton_graphic.h"
+#include "engine/text/localisation.h"
 #include "engine/ui/layout.h"
 #include "foundations/data/config_baby_order.h"
 #include "scenes/hub/popups.h"

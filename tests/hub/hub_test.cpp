@@ -1,0 +1,231 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "engine/scene/scenes.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "foundations/config/config.h"
+#include "foundations/hint/hand_guide.h"
+#include "foundations/loading/game_scene_manager.h"
+#include "hub/baby/baby_manager.h"
+#include "hub/hub_walkthrough.h"
+#include "hub/menu/menu_scene.h"
+#include "services/ads/zandle_advertising.h"
+
+namespace nursery {
+namespace {
+
+using enum Config::BABY_TYPE;
+using Config::GAME_SCENE;
+using testing::HasSubstr;
+
+class Hub : public HubWalkthrough {
+protected:
+    /// Enters as from the title. `requests` replaces the request list before the hub starts.
+    void enter(const std::vector<ConfigBabyOrderInfo>& requests = {}) {
+        start("Home");
+        ownList.listConfigBabyOrders = requests;
+        scenes::loaded().add(game().engine(), [this](const std::string& scene, LoadSceneMode) {
+            if (scene != "Menu" || ownList.listConfigBabyOrders.empty()) return;
+            the<MenuScene>().configBabyOrders = &ownList;
+        });
+        tap("play");
+        waitForScene("Menu");
+    }
+
+    /// A list as long as the game's, which holds one request over and over.
+    static std::vector<ConfigBabyOrderInfo> only(GAME_SCENE scene, std::vector<Config::BABY_TYPE> notFor = {}) {
+        return std::vector<ConfigBabyOrderInfo>(8, {.nameScene = scene, .typeNotSupport = notFor});
+    }
+
+    BabyManager& baby(Config::BABY_TYPE type) {
+        for (const auto& baby : the<MenuScene>().listBabys)
+            if (baby->babyType == type) return *baby;
+        throw std::logic_error("no such baby");
+    }
+
+    std::string clipOf(Config::BABY_TYPE type) { return baby(type).babyAnimation->current()->name; }
+
+    void waitForEveryBubble() {
+        waitUntil([&] { return targets("bubble*").size() == 4; }, "four bubbles");
+        wait(0.6f);
+    }
+
+    static bool handShows() { return bool(GameSceneManager::instance().handGuide); }
+
+    ConfigBabyOrder ownList;
+};
+
+TEST_F(Hub, IsPlayedFromStartUpIntoActivities) {
+    start();
+    tap("play");
+    waitForScene("Menu");
+    waitForEveryBubble();
+    shot("hub");
+    waitUntil(handShows, "the hint");
+    wait(0.5f);
+    shot("hub_hint");
+
+    for (const auto type : allOf<Config::BABY_TYPE>()) {
+        const std::string request = clipOf(type);
+        tap(nameOf(type) + " head");
+        EXPECT_THAT(clipOf(type), HasSubstr(Config::isOneYearOld(type) ? "1.home/1y/" : "1.home/3y/"));
+        waitUntil([&] { return clipOf(type) == request; }, "the request again");
+    }
+    EXPECT_FALSE(Config::IsTutorialClickBaby());
+
+    const std::string wanted = nameOf(baby(girl_1y).currBabyOrderInfo->nameScene);
+    tap("bubble girl_1y");
+    waitForScene(wanted);
+    EXPECT_EQ(Config::currBabyType, girl_1y);
+    EXPECT_TRUE(logged("char_girl_1y"));
+
+    tap("back");
+    tap("menu");
+    waitFor("close");
+    wait(0.5f);
+    shot("menu");
+    tap("Eat_HandWashing");
+    wait(1.5f);
+    shot("baby_choice");
+    Config::currEatCountFoodFinished = 2;
+    tap("girl_3y");
+    waitForScene("Eat_HandWashing");
+    EXPECT_EQ(Config::currBabyType, girl_3y);
+    EXPECT_EQ(Config::currEatCountFoodFinished, 0);
+    EXPECT_TRUE(logged("char_girl_3y"));
+
+    tap("back");
+    waitForScene("Menu");
+    tap("back");
+    waitForScene("Home");
+}
+
+TEST_F(Hub, AnswersEachTouchWithItsOwnReactionAndVoice) {
+    enter(only(GAME_SCENE::PlayOutSide));
+    wait(1);
+    const std::string greeting = clipOf(girl_1y);
+    tap("girl_1y foot");
+    EXPECT_EQ(clipOf(girl_1y), greeting) << "nothing interrupts the greeting";
+    waitForEveryBubble();
+
+    const std::pair<std::string, std::string> parts[] = {
+        {"head", "head"}, {"belly", "belly"}, {"hand", "hand"}, {"foot", "leg"}};
+    for (const auto& [type, table] : {std::pair{boy_1y, "Menu"}, {boy_3y, "Menu 1"}}) {
+        for (const auto& [part, name] : parts) {
+            baby(type).SetIdle();
+            wait(0.3f);
+            forgetSounds();
+            tap(nameOf(type) + " " + part);
+            const std::string reaction = clipOf(type);
+            EXPECT_THAT(reaction, HasSubstr(name));
+            EXPECT_TRUE(heard(fmt::format("{}/Menu_{}{}", table, name, reaction.back()))) << reaction;
+            tap(nameOf(type) + " head");
+            EXPECT_EQ(clipOf(type), reaction) << "nor a reaction";
+        }
+    }
+}
+
+TEST_F(Hub, DealsDifferentRequestsThatSuit) {
+    for (options.engine.seed = 1; options.engine.seed <= 8; ++options.engine.seed) {
+        start("Menu");
+        waitForEveryBubble();
+        std::set<GAME_SCENE> dealt;
+        for (const auto type : allOf<Config::BABY_TYPE>()) {
+            EXPECT_TRUE(baby(type).currBabyOrderInfo->suits(type));
+            dealt.insert(baby(type).currBabyOrderInfo->nameScene);
+        }
+        EXPECT_EQ(dealt.size(), 4u);
+        EXPECT_FALSE(dealt.contains(GAME_SCENE::MenuMiniGame));
+    }
+}
+
+TEST_F(Hub, LetsABabyIdleWhenNoRequestIsLeftForIt) {
+    enter(only(GAME_SCENE::Diaper, {boy_3y, girl_3y}));
+    wait(12);
+    EXPECT_EQ(targets("bubble*").size(), 2u);
+    EXPECT_THAT(clipOf(boy_3y), HasSubstr("idle/DUNG"));
+}
+
+TEST_F(Hub, ShowsHowTheLastRequestEnded) {
+    enter(only(GAME_SCENE::Shower));
+    EXPECT_FALSE(heard("PlayInSide_sad2"));
+    tap("bubble boy_1y");
+    waitForScene("Shower");
+    tap("back");
+    waitForScene("Menu");
+    wait(0.05f);
+    EXPECT_EQ(clipOf(boy_1y), "yeu_cau/1y/1.thayta");
+    EXPECT_TRUE(heard("PlayInSide_sad2"));
+
+    tap("bubble boy_1y");
+    waitForScene("Shower");
+    Config::isCompleteQuestTemp = true;
+    tap("back");
+    waitForScene("Menu");
+    wait(59);
+    EXPECT_THAT(clipOf(boy_1y), HasSubstr("idle/NGOI"));
+    EXPECT_EQ(targets("bubble*").size(), 3u);
+    EXPECT_FALSE(handShows());
+    waitFor("bubble boy_1y", 4);
+}
+
+TEST_F(Hub, OffersAnActivityOnlyToTheBabiesItSuits) {
+    enter();
+    tap("menu");
+    tap("Diaper");
+    wait(1);
+    EXPECT_FALSE(sees("close")) << "it comes after two seconds";
+    waitFor("close");
+    wait(0.5f);
+    shot("baby_choice_diaper");
+    EXPECT_THAT((std::vector{sees("boy_1y"), sees("girl_1y"), sees("boy_3y"), sees("girl_3y")}),
+                testing::ElementsAre(true, true, false, false));
+    tap("close");
+    tap("Wear");
+    waitFor("boy_3y");
+    tap("close");
+    waitFor("Wear");
+    wait(12);
+    EXPECT_FALSE(handShows());
+    tap("close");
+    waitFor("menu");
+    EXPECT_EQ(scenes::activeName(), "Menu");
+}
+
+TEST_F(Hub, StartsEachMiniGameFromTheChooser) {
+    enter();
+    for (const char* game : {"MiniGame1", "MiniGame2", "MiniGame3", "MiniGame4"}) {
+        tap("menu");
+        tap("MenuMiniGame");
+        wait(12);
+        shot("chooser");
+        EXPECT_FALSE(handShows());
+        tap(game);
+        waitForScene(game);
+        EXPECT_EQ(Config::loadingGame_NextScene, game);
+        tap("back");
+    }
+}
+
+TEST_F(Hub, AnswersOnlyItsOwnRequestsToTheFacade) {
+    auto requests = only(GAME_SCENE::MenuMiniGame);
+    requests.back().nameScene = GAME_SCENE::Wear;
+    enter(requests);
+    tap("bubble boy_1y");
+    waitFor("MiniGame1");
+    tap("close");
+    tap("menu");
+    wait(2);
+    tap(pixelOf(scenes::activeRoot().find("activities")->find("MenuMiniGame")->worldPosition()));
+    waitFor("girl_3y");
+
+    ZandleAdvertising::ShowInterstitialAd("someone_else");
+    EXPECT_EQ(Config::loadingGame_NextScene, "Menu");
+    tap("girl_3y");
+    waitForScene("Wear");
+    EXPECT_EQ(Config::currBabyType, girl_3y);
+}
+
+} // namespace
+} // namespace nursery
