@@ -1,6 +1,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "engine/online/analytics.h"
 #include "engine/scene/time.h"
@@ -12,9 +13,12 @@
 #include "play/mini_games/conveyor/mini_game_scene3.h"
 #include "play/mini_games/shadows/mini_game_scene4.h"
 #include "play/mini_games/stations/item_mini_game1.h"
+#include "services/analytics/zandle_check_init_telemo.h"
 
 namespace nursery {
 namespace {
+
+using namespace std::literals;
 
 void storeRules(int game, int target, int limit) {
     Config::SetMinigame_Score(parseEnum<Config::MINIGAME_TYPE>("game_" + std::to_string(game)), target);
@@ -27,7 +31,12 @@ protected:
     const int number = GetParam();
     const std::string scene = "MiniGame" + std::to_string(number);
 
-    void openFromHub() { start(scene); }
+    void openFromHub() {
+        start("Menu");
+        for (const std::string& button : {"menu"s, "MenuMiniGame"s, scene}) tap(button);
+        waitForScene(scene);
+        waitFor("back");
+    }
 
     void replay() {
         const Ref<MiniGameBase> before = running();
@@ -51,9 +60,13 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Games, EveryMiniGame, testing::Range(1, 5), testing::PrintToStringParamName());
 
 TEST_P(EveryMiniGame, IsWonReplayedLostAndLeft) {
-    start("Menu");
     openFromHub();
-    wait(10);
+    // The analytics' start-up check takes real time.
+    while (!ZandleCheckInitTelemo::IsInitialized() && running().isPlaying()) {
+        std::this_thread::sleep_for(2ms);
+        game().step();
+    }
+    wait(9);
     picture("1_start");
     playFlawlessly(number, 7);
     if (number != 4) picture("2_play");
@@ -85,7 +98,6 @@ TEST_P(EveryMiniGame, IsWonReplayedLostAndLeft) {
 }
 
 TEST_P(EveryMiniGame, StandsStillUnderTheQuitQuestion) {
-    start("Menu");
     openFromHub();
     wait(2);
     tap("back");
