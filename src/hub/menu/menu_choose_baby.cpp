@@ -14,10 +14,11 @@ void MenuChooseBaby::onStart() {
 }
 
 void MenuChooseBaby::ShowPopup(const ConfigBabyOrderInfo& dataBaby, Action<> action) {
-    for (const Ref<Button>& button : btnBaby) {
+    for (std::size_t id = 0; const Ref<Button>& button : btnBaby) {
         auto& baby = button->node().parent()->require<SkeletonGraphic>();
         button->interactable = dataBaby.suits(parseEnum<Config::BABY_TYPE>(baby.initialSkinName()));
         baby.color = button->interactable ? Color::white() : Color{0.5f, 0.5f, 0.5f, 1};
+        veils.at(id++)->setActive(!button->interactable);
     }
     node().setActive(true);
     onClickBaby = std::move(action);

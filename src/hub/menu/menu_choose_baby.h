@@ -15,6 +15,8 @@ class MenuChooseBaby : public MenuPanel {
 public:
     /// In the order of the baby types. The parent of each shows its baby.
     std::vector<Ref<Button>> btnBaby;
+    /// In the same order: each pales a baby that cannot be picked.
+    std::vector<Ref<Node>> veils;
     Action<> onClickBaby;
 
     /// Greys out the babies whom the activity does not suit; `action` runs after a pick.

@@ -50,9 +50,10 @@ BabyManager& addHubBaby(Node& scene, Node& canvas, const Spot& spot) {
 
     const BubbleParts bubble = addThoughtBubble(canvas, "bubble " + nameOf(spot.type), {}, spot.bubble * pixelsPerUnit);
     baby.questGroup = bubble.view.node();
-    baby.questGroup->scale = Vec2(1.25f);
+    baby.questGroup->scale = Vec2(1.3f);
     baby.questGroup->setActive(false);
     baby.imgQuest = bubble.icon;
+    UiRect::of(bubble.icon.node()).setSize(Vec2(73)); // Leaves it room to pulse.
     baby.questBtn = makeButton(*baby.questGroup);
     return baby;
 }
@@ -62,9 +63,9 @@ BabyManager& addHubBaby(Node& scene, Node& canvas, const Spot& spot) {
 void buildHub(Node& scene) {
     using enum Config::BABY_TYPE;
     const Spot spots[] = {{boy_1y, px(226, 706), px(272, 262), 8},
-                          {girl_3y, px(526, 682), px(552, 186), 2},
-                          {boy_3y, px(812, 682), px(852, 186), 4},
-                          {girl_1y, px(1110, 706), px(1146, 262), 6}};
+                          {girl_3y, px(526, 682), px(552, 180), 2},
+                          {boy_3y, px(812, 682), px(852, 180), 4},
+                          {girl_1y, px(1110, 706), px(1150, 272), 6}};
 
     addCamera(scene);
     addBackground(scene, "Hub/room");
@@ -77,7 +78,7 @@ void buildHub(Node& scene) {
     MenuScene& hub = scene.addChild("MenuScene").add<MenuScene>();
     hub.listBabys = babies;
     for (const Spot& spot : spots)
-        hub.listQuestTranform.push_back(addMarker(scene, "hint place", spot.bubble + pxOffset(14, 18)));
+        hub.listQuestTranform.push_back(addMarker(scene, "hint place", spot.bubble + pxOffset(34, 38)));
     hub.tutTranformParent = scene;
     hub.homeBtn = addBackButton(canvas, Icon::Home);
     hub.menuBtn = addRoundButton(canvas, "menu", Icon::Menu, corner::topRight);

@@ -38,11 +38,17 @@ MenuChooseBaby& addBabyChoice(Node& canvas) {
         addImage(popup.panel, "alcove", "Hub/alcove_" + nameOf(type), floorOf(type));
     for (const auto type : allOf<Config::BABY_TYPE>()) {
         Node& baby = addUiBaby(addBox(popup.panel, "place", floorOf(type)),
-                               {.type = type, .scale = 0.9f, .clip = std::string(hellos[int(type)])})
+                               {.type = type, .scale = 0.86f, .clip = std::string(hellos[int(type)])})
                          .node();
         Button& button = addBox(baby, nameOf(type), {0, 200}, {250, 480}).add<Button>();
         button.onClick.add(button, [] { SoundManager::Ins().PlaySoundCommom(AudioType::DataSoundCommom_click); });
         choice.btnBaby.push_back(button);
+    }
+    // Grey alone would read as another colour of skin.
+    for (const auto type : allOf<Config::BABY_TYPE>()) {
+        Node& veil = addBox(popup.panel, "veil", floorOf(type) + Vec2(0, 166), {248, 450});
+        veil.add<Image>(Sprite{}, Image::Fit::Stretch).color = palette::cream.withAlpha(0.72f);
+        choice.veils.push_back(veil);
     }
     return choice;
 }

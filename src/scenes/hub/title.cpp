@@ -28,7 +28,7 @@ void addGarden(Node& scene) {
 }
 
 SkeletonGraphic& addLogo(Node& canvas) {
-    auto& logo = addBox(canvas, "logo", onCanvas(632, 184)).add<SkeletonGraphic>("Title/logo");
+    auto& logo = addBox(canvas, "logo", onCanvas(632, 172)).add<SkeletonGraphic>("Title/logo");
     logo.play("logo").mixDuration = 0;
     return logo;
 }
