@@ -161,6 +161,14 @@ TEST_F(Title, LetsNothingOutWithoutARightAnswer) {
     EXPECT_THAT(reached, ElementsAre(testing::StartsWith("https://store.example/")));
 }
 
+TEST_F(Title, SharesItsOwnDescriptionWhereNoneIsDeployed) {
+    open();
+    tap("share");
+    answer(true);
+    waitFor("share");
+    EXPECT_THAT(reached, ElementsAre(testing::HasSubstr("four babies")));
+}
+
 TEST_F(Title, ShowsTheRightNumberOnlyOnce) {
     start("Home");
     for (int question = 0; question < 500; ++question) {

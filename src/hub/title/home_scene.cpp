@@ -82,6 +82,7 @@ void HomeScene::TouchPlay() {
 
 void HomeScene::ShowView_Finished() {
     Node& button = playBtn->node();
+    if (button.require<ZLUIView>().IsHiding()) return;
     const Vec2 stretch{dice::real(0.9f, 1.1f), dice::real(0.9f, 1.1f)};
     tween::scale(button, stretch, 1).ease(Ease::Linear).loops(Tween::endless, Loop::Yoyo);
     tween::punchRotation(button, dice::real(10, 15), 1, 5, 1).ease(Ease::Linear).loops(Tween::endless, Loop::Yoyo);

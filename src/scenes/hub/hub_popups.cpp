@@ -28,14 +28,17 @@ Panel& makeMenuPanel(const PopupParts& popup) {
 MenuChooseBaby& addBabyChoice(Node& canvas) {
     constexpr std::string_view hellos[] = {BabyConfig::ANIM_HOME_BOY1Y, BabyConfig::ANIM_HOME_BOY3Y,
                                            BabyConfig::ANIM_HOME_GIRL1Y, BabyConfig::ANIM_HOME_GIRL3Y};
+    constexpr Color walls[] = {Color::hex(0xffe28a), Color::hex(0xffc0cb), Color::hex(0xaee8bd), Color::hex(0xa8def7)};
     // Left to right as in the room.
     constexpr int columns[] = {0, 2, 3, 1};
 
     const PopupParts popup = addHeadedPopup(canvas, "baby choice", menuSize, "ChooseBaby");
     auto& choice = makeMenuPanel<MenuChooseBaby>(popup);
-    const auto floorOf = [&](auto type) { return Vec2(0, -190) + gridPlace(columns[int(type)], 4, 1, {248, 0}); };
-    for (const auto type : allOf<Config::BABY_TYPE>())
-        addImage(popup.panel, "alcove", "Hub/alcove_" + nameOf(type), floorOf(type));
+    const auto floorOf = [&](auto type) { return Vec2(0, -178) + gridPlace(columns[int(type)], 4, 1, {248, 0}); };
+    for (const auto type : allOf<Config::BABY_TYPE>()) {
+        addImage(popup.panel, "wall", "Hub/alcove_wall", floorOf(type)).color = walls[int(type)];
+        addImage(popup.panel, "alcove", "Hub/alcove", floorOf(type));
+    }
     for (const auto type : allOf<Config::BABY_TYPE>()) {
         Node& baby = addUiBaby(addBox(popup.panel, "place", floorOf(type)),
                                {.type = type, .scale = 0.86f, .clip = std::string(hellos[int(type)])})
