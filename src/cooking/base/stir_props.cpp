@@ -1,0 +1,52 @@
+#include "cooking/base/stir_props.h"
+
+#include "cooking/base/stirring_scene.h"
+#include "engine/input/pointer.h"
+#include "engine/physics/collider.h"
+
+namespace nursery {
+namespace {
+
+constexpr float stirRadius = 0.5f;
+/// A spoon that moves less in a frame stands still.
+constexpr float leastMove = 0.06f;
+
+} // namespace
+
+void StirSpoon::SetSpoonBoneOverride(bool carries) {
+    spoonBone->mode = carries ? BoneFollower::Mode::Override : BoneFollower::Mode::Follow;
+}
+
+void StirBowl::SetCollider2D_Enable(bool enable) {
+    node().require<Collider>().setEnabled(enable);
+}
+
+void StirBowl::onPointerDown() {
+    scene->SetTouchDown_Spoon();
+    startSpoonPos = spoon().worldPosition();
+    startMousePos = pointer::worldPosition();
+    isTouchDown = true;
+    spoon().setWorldPosition(startMousePos);
+}
+
+void StirBowl::onUpdate() {
+    if (!isTouchDown) return;
+    const Vec2 centre = centerPos->worldPosition();
+    Vec2 target = pointer::worldPosition() - startMousePos + startSpoonPos;
+    if (glm::distance(target, centre) > stirRadius) target = centre + stirRadius * glm::normalize(target - centre);
+    scene->SetCheckKhuay(glm::distance(target, spoon().worldPosition()) >= leastMove);
+    spoon().setWorldPosition(target);
+}
+
+void StirBowl::SetFinishedKhuay() {
+    // A finger that lifts after the stirring has ended must not cut the closing tune short.
+    if (!std::exchange(isTouchDown, false)) return;
+    spoon().setWorldPosition(startSpoonPos);
+    scene->SetTouchUp_Spoon();
+}
+
+Node& StirBowl::spoon() const {
+    return scene->spoonItem->node();
+}
+
+} // namespace nursery

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/ui/image.h"
+#include "foundations/config/enums.h"
+#include "foundations/ui/zl_ui_button.h"
+
+namespace nursery {
+
+/// A cell of an ingredient picker.
+class IngredientItem : public Component {
+public:
+    using Callback = Action<IngredientItem*, Config::Item_State>;
+
+    Ref<ZLUIButton> button;
+    Ref<Image> bg, icon;
+    Sprite sprite_Choose, sprite_Normal;
+    /// Its name is the ingredient's id.
+    Sprite iconSprite;
+    Config::Item_State itemState = Config::Item_State::NORMAL;
+
+    void InitItem(Sprite sprite, Config::Item_State state, Callback callback);
+    void SetChooseItem() { show(Config::Item_State::CHOOSE); }
+    void SetNormalItem() { show(Config::Item_State::NORMAL); }
+
+    void onStart() override;
+
+private:
+    void show(Config::Item_State state);
+
+    Callback callback_;
+};
+
+using EatMakeChao_FlourItem = IngredientItem;
+using EatMakeChao_FruitItem = IngredientItem;
+
+} // namespace nursery

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "cooking/base/cooking_scene.h"
+#include "foundations/props/zl_item_touch.h"
+
+namespace nursery {
+
+/// Toast: the bread (banh) goes through the toaster (may nuong) onto a plate, and gets cheese and an egg.
+class EatMakeBreadScene : public CookingScene {
+public:
+    enum class MAKBREAD_STATE { START, BREAD_PUTIN, NUONG, NUONG_FINISHED, BREAD_PUTOUT, END };
+
+    Ref<SkeletonAnimation> breadAnimation;
+    Ref<ZLItemTouch> touchBanhItem, touchMayNuongItem, touchCheeseItem, touchEggItem;
+    Ref<ParticleSystem> Efx_MachineCloud, Efx_MachineCloud2, Efx_MachineFog, Efx_StarDone, Efx_StarFinish;
+    Ref<Node> touchBread_Tranform, touchMayNuong_Tranform, touchCheese_Tranform, touchEgg_Tranform;
+    MAKBREAD_STATE breadState = MAKBREAD_STATE::START;
+
+    EatMakeBreadScene();
+
+    void onStart() override;
+    void ResetViews() override;
+    void ShowViews() override;
+    void SetFinished() override;
+
+private:
+    void TouchBanhItem_CallBack(Config::MOUSE_ITEM_TYPE);
+    void TouchMayNuongItem_CallBack(Config::MOUSE_ITEM_TYPE);
+    void TouchCheeseItem_CallBack(Config::MOUSE_ITEM_TYPE);
+    void TouchEggItem_CallBack(Config::MOUSE_ITEM_TYPE);
+    void BreadAnimation_Complete(TrackEntry& entry);
+};
+
+} // namespace nursery
