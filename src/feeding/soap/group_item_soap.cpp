@@ -4,6 +4,7 @@
 
 #include "engine/base/dice.h"
 #include "engine/scene/node.h"
+#include "feeding/hand_washing/hand_washing_scene.h"
 
 namespace nursery {
 namespace {
@@ -36,6 +37,7 @@ void Eat_HandWashing_GroupItemSoap::onTriggerEnter(Collider& other) {
 
 void Eat_HandWashing_GroupItemSoap::foamUp() {
     std::exchange(onTrigger, nullptr)();
+    if (Eat_HandWashingScene::Ins) Eat_HandWashingScene::Ins->AddCountGroupItemSoap();
     for (auto* bubble : node().getAllInChildren<Eat_HandWashing_ItemSoap>()) {
         bubble->node().setActive(
             true); // One that was never active hides itself now, and not in the middle of its show.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cooking/juice/order_ticket.h"
+#include "engine/scene/node.h"
+
+namespace nursery {
+
+/// The scene "Eat_MakeFruitJuice": a fridge, a blender and a glass in the kitchen.
+void buildFruitJuice(Node& root);
+
+/// An order ticket, switched off until it is given an order. No scene offers one.
+EatMakeFruitJuice_Smoothie_OrderGroup& addOrderTicket(Node& parent, Vec2 position);
+
+} // namespace nursery

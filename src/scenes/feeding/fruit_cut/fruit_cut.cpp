@@ -1,0 +1,85 @@
+#include "scenes/feeding/fruit_cut/fruit_cut.h"
+
+#include "engine/skeleton/animator.h"
+#include "feeding/fruit_cut/fruit_cut_scene.h"
+#include "foundations/config/config.h"
+#include "scenes/feeding/kitchen/kitchen.h"
+#include "scenes/kit/effects.h"
+#include "scenes/kit/picker.h"
+#include "scenes/kit/ui.h"
+
+namespace nursery {
+namespace {
+
+constexpr float pieceScale = 1.15f;
+
+void addBoard(Node& root, EatFruitCutScene& scene) {
+    addSprite(root, "board", "FruitCut/board", px(370, 580));
+    // The fruit is squashed about the point that it rests on.
+    Node& stand = root.addChild("stand", px(370, 575));
+    scene.fruit = addSprite(stand, "fruit", "", pxOffset(0, -150), 2);
+    scene.fruit->node().scale = Vec2(1.2f);
+    addSprite(scene.fruit->node(), "shadow", "FruitCut/shadow", pxOffset(0, 122), 1);
+    scene.efxChangeFruit = effects::sparkleBurst(root, {.at = px(370, 420), .scale = 1.5f});
+    scene.efxFruitCut = effects::puff(root, {.at = px(370, 490), .scale = 1.7f, .area = {2.4f, 0.8f}});
+
+    scene.daoAnimation = addSkeleton(root, "knife picture", "FruitCut/knife", px(370, 575), 4);
+    scene.touchDaoItem = addTapProp(root, "knife", px(380, 500), pxSize(460, 440));
+    scene.touchDao_Tranform = addMarker(root, "knife hint", px(480, 640));
+
+    auto& juice = effects::splash(root, {.at = px(370, 500), .scale = 1.3f, .colors = {Color::white()}});
+    scene.daoAnimation->signalled.add(stand, [&stand, &juice](TrackEntry&, const std::string&) {
+        juice.setStartColor(Config::dicFruitJuice_Colors.at(EatFruitCutScene::chosenFruit()));
+        juice.restart();
+        tween::punchScale(stand, {0.1f, -0.12f}, 0.45f, 7);
+    });
+}
+
+EatFruitCut_ItemFruitCut& addPiece(Node& root, int number, Vec2 position) {
+    Node& node = reportContacts(addSprite(root, "piece" + std::to_string(number), "", position, 8).node());
+    node.scale = Vec2(pieceScale);
+    node.add<Collider>(Shape::circle(0.82f));
+    node.add<Animator>("FruitCut/rocking").speed = 0.8f + 0.1f * float(number);
+    node.setActive(false);
+    return node.add<EatFruitCut_ItemFruitCut>();
+}
+
+EatFruitCut_ItemFruitCut_Shadow& addOutline(Node& root, int layer, Vec2 position) {
+    Node& node = addSprite(root, "outline", "", position, 3).node();
+    node.tag = "FruitShadow";
+    node.scale = Vec2(pieceScale);
+    node.add<Collider>(Shape::circle(0.2f));
+    node.setActive(false);
+    auto& outline = node.add<EatFruitCut_ItemFruitCut_Shadow>();
+    outline.foodOrderLayer = layer;
+    outline.efxFinished = effects::sparkleBurst(node);
+    outline.efxFinished->sortingLayer = sorting::effects;
+    return outline;
+}
+
+/// Closing it is how the child says "this one", so its button is a tick that beckons.
+UIItemGroup& addFruitPicker(Node& canvas) {
+    UIItemGroup& picker = addHorizontalPicker(
+        canvas, "picker",
+        {.group = &DataItemGroup::of(Config::ITEM_TYPE::Fruit), .closeButton = true, .pin = Pin(anchor::top, 0, -100)});
+    Node& close = picker.btnClose->node();
+    close.require<Image>().sprite = Sprite::load(spriteOf(Icon::Tick));
+    UiRect::of(close).setAnchoredPosition({-150, -62});
+    close.add<Animator>("FruitCut/rocking");
+    return picker;
+}
+
+} // namespace
+
+void buildFruitCut(Node& root) {
+    auto& scene = root.addChild("EatFruitCutScene").add<EatFruitCutScene>();
+    scene.UiItemGroup = addFruitPicker(addKitchen(root, scene));
+    addBoard(root, scene);
+    addSprite(root, "plate", "FruitCut/plate", px(1010, 570));
+    scene.listFruitCuts = {addPiece(root, 1, px(200, 505)), addPiece(root, 2, px(390, 525)),
+                           addPiece(root, 3, px(560, 520))};
+    scene.listFruitShadows = {addOutline(root, 1, px(830, 535)), addOutline(root, 3, px(1010, 580)),
+                              addOutline(root, 2, px(1190, 535))};
+}
+
+} // namespace nursery
