@@ -1,7 +1,10 @@
 #include "scenes/areas.h"
+#include "scenes/cooking/juice/juice.h"
 
 namespace nursery {
 
-void catalogueCooking([[maybe_unused]] Catalogue& catalogue) {}
+void catalogueCooking(Catalogue& catalogue) {
+    catalogue.addScene("Eat_MakeFruitJuice", buildFruitJuice);
+}
 
 } // namespace nursery

@@ -59,7 +59,7 @@ EatMakeFruitJuice_Coc& addGlass(Node& root) {
 /// It has no close button, as there is nothing that closing it could lead to.
 void addFruitPicker(Node& canvas, EatMakeFruitJuiceScene& scene) {
     const DataItemGroup& fruits = DataItemGroup::of(Config::ITEM_TYPE::FruitJuice);
-    for (const DataItemGroupInfo& fruit : fruits.items) scene.listSpriteFruits.push_back(fruit.icon);
+    for (const DataItemGroupInfo& fruit : fruits.items) scene.listSpriteFruits.push_back(Sprite::load(fruit.icon));
     scene.listIconFruits = scene.listSpriteFruits;
 
     scene.footer = addBox(canvas, "footer", {anchor::bottomRight, 0, 0});

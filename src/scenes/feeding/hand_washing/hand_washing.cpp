@@ -97,8 +97,10 @@ void buildHandWashing(Node& root) {
 
     addTap(root, scene);
     addHands(root, scene);
-    scene.banhXaPhong = addTool<Eat_HandWahsing_BanhXaPhong>(root, "soap", px(150, 470), pxSize(220, 180), "Soap", 0.7f);
-    scene.khanlauTay = addTool<Eat_HandWashing_ItemWiper>(root, "towel", px(1190, 400), pxSize(220, 280), "Wiper", 0.35f);
+    scene.banhXaPhong =
+        addTool<Eat_HandWahsing_BanhXaPhong>(root, "soap", px(150, 470), pxSize(220, 180), "Soap", 0.7f);
+    scene.khanlauTay =
+        addTool<Eat_HandWashing_ItemWiper>(root, "towel", px(1190, 400), pxSize(220, 280), "Wiper", 0.35f);
 
     Node& canvas = addCanvas(root);
     scene.backBtn = addBackButton(canvas);

@@ -1,0 +1,126 @@
+#include "scenes/cooking/juice/juice.h"
+
+#include <set>
+
+#include "cooking/juice/juice_scene.h"
+#include "foundations/config/config.h"
+#include "foundations/sound/sound_manager.h"
+#include "support/walkthrough.h"
+
+namespace nursery {
+namespace {
+
+class Juice : public BabyWalkthrough {
+protected:
+    /// Where the fridge shows a fruit or, with `isIt` off, any other.
+    Vec2 inFridge(const std::string& name, bool isIt = true) {
+        waitFor("fruit");
+        for (const auto& fruit : the<EatMakeFruitJuiceScene>().listItemFruits)
+            if ((fruit->fruitName() == name) == isIt) return pixelOf(fruit->node().worldPosition());
+        ADD_FAILURE() << "no " << name << " in the fridge";
+        return {};
+    }
+
+    void blend() {
+        waitFor("switch");
+        shot("juice_4_closed");
+        tap("switch");
+        wait(2.1f);
+        shot("juice_5_blending");
+        waitFor("switch");
+        shot("juice_6_blended");
+        EXPECT_TRUE(SoundManager::Ins().sourceSoundLoop->isPlaying());
+        tap("switch");
+        wait(2.1f);
+        shot("juice_7_pouring");
+        EXPECT_FALSE(SoundManager::Ins().sourceSoundLoop->isPlaying());
+        waitFor("finish");
+        wait(0.3f);
+        shot("juice_8_poured");
+    }
+
+    static bool isBlending() { return bool(EatMakeFruitJuiceScene::instance); }
+};
+FOR_BABIES(Juice, boy_1y, girl_1y);
+
+TEST_P(Juice, TheChosenFruitIsBlendedAndDrunk) {
+    start("Eat_MakeFruitJuice");
+    tap("chuoi");
+    wait(1);
+    shot("juice_1_choice");
+    tap("lid");
+    waitFor("top");
+    wait(0.5f);
+    shot("juice_2_open");
+    drag(inFridge("chuoi"), "top");
+    wait(0.7f);
+    shot("juice_3_tipping");
+    blend();
+    tap("finish");
+    waitForScene("Eat2");
+}
+
+TEST_P(Juice, OnlyTheChosenFruitGoesIntoTheOpenBlenderAndBackServesNothing) {
+    start("Eat_MakeFruitJuice");
+    drag(inFridge("tao"), "lid");
+    tap("lid");
+    drag(inFridge("tao", false), "top");
+    EXPECT_TRUE(heard("Eat_chon_sai"));
+    EXPECT_FALSE(the<EatMakeFruitJuiceScene>().currItemFruit);
+    std::set<std::string> kinds;
+    for (const auto& fruit : the<EatMakeFruitJuiceScene>().listItemFruits) kinds.insert(fruit->fruitName());
+    EXPECT_EQ(kinds.size(), 6u);
+
+    drag(inFridge("tao"), "top");
+    EXPECT_FALSE(sees("fruit"));
+    blend();
+    tap("back");
+    waitUntil([] { return !isBlending(); });
+    EXPECT_FALSE(Config::eat_makefruitjuice_finished);
+}
+
+TEST_P(Juice, ACompletedOrderTicketClosesTheBlenderOnce) {
+    const auto icons = [](std::initializer_list<std::string> names) {
+        std::vector<Sprite> sprites;
+        for (const std::string& name : names) sprites.push_back(Sprite::load("Eat/fruit/icon/" + name));
+        return sprites;
+    };
+    start("Eat_MakeFruitJuice");
+    tap("lid");
+    waitFor("fruit");
+    auto& scene = the<EatMakeFruitJuiceScene>();
+    auto& ticket = addOrderTicket(scene.node(), {2.6f, 2.6f});
+    int reports = 0;
+    ticket.InitCallBack([&] {
+        ++reports;
+        scene.EatMakeFruitJuice_Smoothie_OrderGroup_CallBack();
+    });
+
+    ticket.InitListOrder(icons({"tao", "le", "nho"}));
+    wait(2);
+    ticket.SetFruitItemFinish("le");
+    wait(1);
+    shot("ticket_1_ticked");
+    for (const auto& line : ticket.listOrderItems) {
+        EXPECT_NEAR(line->node().scale.x, 1, 0.001f);
+        EXPECT_EQ(line->tick->node().isActive(), line->icon->sprite.name() == "le");
+    }
+
+    ticket.ShowResetListOrder(icons({"kiwi", "dua", "dao"}));
+    wait(1);
+    EXPECT_EQ(ticket.GetCounFruitFinished(), 0);
+    EXPECT_TRUE(ticket.CheckFruitItem("dua"));
+    EXPECT_FALSE(ticket.CheckFruitItem("le"));
+    EXPECT_FALSE(ticket.listOrderItems[1]->tick->node().isActive());
+
+    for (const char* name : {"kiwi", "bo", "dao", "dua"}) ticket.SetFruitItemFinish(name);
+    wait(1.45f);
+    shot("ticket_2_complete");
+    waitFor("switch");
+    wait(2);
+    EXPECT_EQ(reports, 1);
+    EXPECT_FALSE(ticket.node().isActive());
+}
+
+} // namespace
+} // namespace nursery
