@@ -1,0 +1,106 @@
+#include "care/drying/wear_shower_scene.h"
+#include "scenes/care/bath/bath.h"
+#include "scenes/kit/activity.h"
+#include "scenes/kit/baby.h"
+#include "scenes/kit/effects.h"
+#include "scenes/kit/hints.h"
+#include "scenes/kit/ui.h"
+#include "scenes/kit/world.h"
+
+namespace nursery {
+namespace {
+
+using WearShower::ItemTowel;
+
+constexpr int toolLayer = 8;
+enum Order { Baby = 2, OnBaby, Tool, Effect };
+
+const Vec2 toolAt = px(1110, 466), hairAt = px(630, 215), bodyAt = px(630, 500);
+
+/// A tool on the stool, under a stand that the animator shows and hides.
+ItemTowel& addTool(Node& parent, const std::string& name, ItemTowel::Type type) {
+    Node& stand = parent.addChild(name + " stand", toolAt);
+    addSprite(stand, "shadow", "WearShower/shadow", pxOffset(0, 90));
+    Node& tool = reportContacts(addZone(stand, name, Vec2(0), pxSize(230, 220)).node());
+    tool.layer = toolLayer;
+    // It beckons for as long as it is there, as the hand does not come back after a first try.
+    Node& picture = addSprite(tool, "picture", "WearShower/" + name, Vec2(0), Tool).node();
+    tween::scale(picture, 1.06f, 0.6f).ease(Ease::InOutSine).loops(Tween::endless, Loop::Yoyo);
+    auto& item = tool.add<ItemTowel>();
+    item.type = type;
+    return item;
+}
+
+Node& addWarmAir(Node& dryer) {
+    auto& air = dryer.addChild("air", pxOffset(-90, -34)).add<ParticleSystem>(ParticleSettings{
+        .sprites = {Sprite::load("WearShower/air")},
+        .rate = 14,
+        .loop = true,
+        .area = pxSize(4, 60),
+        .worldSpace = false,
+        .lifetime = 0.45f,
+        .speed = {2.5f, 3.2f},
+        .direction = {165, 195},
+        .sizeOverLife = {0.4f, 1, 1.1f},
+        .alphaOverLife = {1, 1, 0}});
+    air.sortingOrder = Effect;
+    air.node().setActive(false);
+    return air.node();
+}
+
+void addWetBaby(Node& parent, WearShower::WearShowerScene& scene) {
+    scene.animIdleDried = "2.3.dry/idle";
+    scene.animWater = "2.3.dry/towelled";
+    scene.animIdleWet = "2.3.dry/snug";
+    scene.animDryer = "2.3.dry/blown";
+    scene.animDryIdle = "2.3.dry/tousled";
+    scene.animChalk = "2.3.dry/await_powder";
+    scene.animHappy = "2.3.dry/happy";
+    scene.baby = addBaby(parent, {.at = px(630, 630), .scale = 1.65f, .sortingOrder = Baby, .clip = scene.animIdleDried, .isDressed = false, .hasShadow = true});
+    scene.baby->setAttachment("clothes/dress", "WearShower/wrap");
+
+    Node& head = scene.baby->addFollower("head");
+    addSprite(head, "drips", "WearShower/drips", Vec2(0), OnBaby);
+    effects::twinkles(head, {.at = pxOffset(0, -150), .order = Effect, .scale = 0.6f, .playOnEnable = true, .area = pxSize(210, 70)}).node().name = "gleam";
+    addSprite(scene.baby->addFollower("body"), "dusting", "WearShower/dusting", Vec2(0), OnBaby);
+    scene.effHairComb = effects::sparkleBurst(parent, {.at = hairAt, .order = Effect, .scale = 1.6f});
+
+    addZone(parent, "CheckNameHair", hairAt, pxSize(300, 130));
+    addZone(parent, "Baby", px(630, 420), pxSize(200, 360));
+}
+
+} // namespace
+
+void buildWearShower(Node& root) {
+    addCamera(root);
+    addBackground(root, "WearShower/room");
+    auto& scene = root.addChild("WearShowerScene").add<WearShower::WearShowerScene>();
+    scene.layerDefault = layerMask(toolLayer);
+
+    Node& stage = root.addChild("stage");
+    addWetBaby(stage, scene);
+    addTool(stage, "towel", ItemTowel::Towel);
+    ItemTowel& dryer = addTool(stage, "dryer", ItemTowel::Dryer);
+    dryer.eff = addWarmAir(dryer.node());
+    addTool(stage, "comb", ItemTowel::Comb);
+    addTool(stage, "powder", ItemTowel::Powder);
+    addSprite(stage, "shaker", "WearShower/powder", toolAt, Tool);
+    ParticleSystem& dust = effects::powder(stage, {.at = px(795, 400), .order = Effect, .scale = 1.7f, .playOnEnable = true});
+    dust.node().name = "dust";
+    dust.node().rotation = -55;
+    scene.animItem = stage.add<Animator>("WearShower/tools");
+
+    const Vec2 aside = pxOffset(90, 0);
+    scene.animHand = addHintAnimator(root, "hints",
+                                     {{"HandTowel", {toolAt, bodyAt - aside, bodyAt + aside}},
+                                      {"HandDryer", {toolAt, hairAt + aside}},
+                                      {"HandComb", {toolAt, hairAt + aside, hairAt - aside}},
+                                      {"HandChalk", {toolAt}},
+                                      {"HandHide", {}}});
+
+    Node& canvas = addActivityCanvas(root, scene);
+    addProgressBar(canvas);
+    scene.btnNext = addNextButton(canvas);
+}
+
+} // namespace nursery
