@@ -13,11 +13,16 @@ namespace {
 
 using Shower::ItemValve;
 
-const std::vector<std::pair<std::string, std::string>> toySounds = {
-    {"duck", "Shower_boat_duck"},    {"turtle", "Shower_fish"},       {"crocodile", "Shower_play_boat"},
-    {"shark", "Shower_shark"},       {"bubble_pot", "Shower_thoi_bong"}, {"bubble_gun", "Shower_bubble"},
-    {"water_pistol", "Shower_water_gun2"}, {"octopus", "Shower_bach_tuoc"}, {"pig", "Shower_pig"},
-    {"ball1", "Shower_ball"}};
+const std::vector<std::pair<std::string, std::string>> toySounds = {{"duck", "Shower_boat_duck"},
+                                                                    {"turtle", "Shower_fish"},
+                                                                    {"crocodile", "Shower_play_boat"},
+                                                                    {"shark", "Shower_shark"},
+                                                                    {"bubble_pot", "Shower_thoi_bong"},
+                                                                    {"bubble_gun", "Shower_bubble"},
+                                                                    {"water_pistol", "Shower_water_gun2"},
+                                                                    {"octopus", "Shower_bach_tuoc"},
+                                                                    {"pig", "Shower_pig"},
+                                                                    {"ball1", "Shower_ball"}};
 
 class Bath : public BabyWalkthrough {
 protected:
@@ -61,10 +66,12 @@ protected:
         release();
     }
     void rubHair(const std::string& name = {}) {
-        lather(at(560, 215), 215, [&] { return bath().CheckHandHairFinished(); }, name);
+        lather(
+            at(560, 215), 215, [&] { return bath().CheckHandHairFinished(); }, name);
     }
     void rubBody(const std::string& name = {}) {
-        lather("sponge", 490, [&] { return bath().CheckBodyFinished(); }, name);
+        lather(
+            "sponge", 490, [&] { return bath().CheckBodyFinished(); }, name);
     }
 
     void rinse(const std::string& name) {
@@ -81,7 +88,7 @@ protected:
         waitFor(tool);
         wait(2);
         picture("20_" + tool + "_offered");
-        rub(tool, over, 1.2f);
+        rub(tool, over, 0.5f);
         press(tool);
         moveTo(over);
         wait(0.3f);

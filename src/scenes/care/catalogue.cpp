@@ -1,7 +1,11 @@
 #include "scenes/areas.h"
+#include "scenes/care/bath/bath.h"
 
 namespace nursery {
 
-void catalogueCare([[maybe_unused]] Catalogue& catalogue) {}
+void catalogueCare(Catalogue& catalogue) {
+    catalogue.addScene("Shower", buildShower);
+    catalogue.addScene("WearShower", buildWearShower);
+}
 
 } // namespace nursery

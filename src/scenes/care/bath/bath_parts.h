@@ -8,7 +8,21 @@
 namespace nursery::bath {
 
 /// The sorting orders, back to front.
-enum Order { TubBack = 1, Water, Suds, Stream, Baby, WaterFront, SudsFront, Arms, TubFront, Gel, Foam, Props = 20, Spray = 30 };
+enum Order {
+    TubBack = 1,
+    Water,
+    Suds,
+    Stream,
+    Baby,
+    WaterFront,
+    SudsFront,
+    Arms,
+    TubFront,
+    Gel,
+    Foam,
+    Props = 20,
+    Spray = 30
+};
 
 inline constexpr int propLayer = 8;
 inline constexpr float babyScale = 1.5f;

@@ -47,7 +47,11 @@ void addBathingBaby(Node& root, ShowerScene& scene) {
     scene.animBabySmile = "2.2.bathe/smile";
     scene.animBabyCottonSmile = "2.2.bathe/sponge_smile";
 
-    scene.baby = addBaby(root, {.at = px(667, 620), .scale = babyScale, .sortingOrder = Baby, .clip = scene.animBabyWaterIdle2[0], .isDressed = false});
+    scene.baby = addBaby(root, {.at = px(667, 620),
+                                .scale = babyScale,
+                                .sortingOrder = Baby,
+                                .clip = scene.animBabyWaterIdle2[0],
+                                .isDressed = false});
     scene.baby->splitAt("clothes/bear", Arms); // Arms and toys lie on the water.
     scene.baby->setAttachment("clothes/suit", "Shower/swimsuit");
     scene.baby->setAttachment("smudges", "smudges");
@@ -68,9 +72,9 @@ ItemValve& addTub(Node& root) {
     valve.effDown = effects::waterStream(root, {.at = px(446, 424), .order = Stream, .scale = 0.6f});
     valve.effDown->settings.size = {2, 2.2f};
     valve.effUp = effects::drops(root, {.at = px(667, 102), .order = Spray, .area = pxSize(130, 4)});
-    valve.effUp->settings.rate = 85;
-    valve.effUp->settings.lifetime = {0.65f, 0.85f};
-    valve.effUp->settings.direction = {236, 304};
+    valve.effUp->settings.rate = 70;
+    valve.effUp->settings.lifetime = {0.8f, 0.95f};
+    valve.effUp->settings.direction = {222, 318};
     return valve;
 }
 
@@ -107,13 +111,16 @@ Node& addHairFoam(Node& root, ShowerScene& scene) {
 
     SpriteRenderer& cap = addSprite(*scene.parentHairDirty, "cap", "Shower/Hair/1", Vec2(0), Foam);
     scene.listShowerHairObj = {cap.node()};
-    scene.list_handDirtyCheck = addZones(cap.node().addChild("zones"), {{-76, -126}, {-52, -160}, {-24, -136}, {0, -170}, {26, -136}, {52, -160}, {76, -126}}, 0.62f);
+    scene.list_handDirtyCheck =
+        addZones(cap.node().addChild("zones"),
+                 {{-76, -126}, {-52, -160}, {-24, -136}, {0, -170}, {26, -136}, {52, -160}, {76, -126}}, 0.62f);
 
     auto& surface = scene.parentHairDirty->addChild("painted foam").add<PaintSurface>(cap.sprite.bounds);
     surface.sortingOrder = Foam + 1;
     surface.brushRadius = 0.45f;
     scene.paintManager = scene.node().add<PaintManager>(surface);
-    scene.efxHair = effects::twinkles(*scene.parentHairDirty, {.at = pxOffset(0, -160), .order = Spray, .scale = 0.7f, .area = pxSize(220, 120)});
+    scene.efxHair = effects::twinkles(
+        *scene.parentHairDirty, {.at = pxOffset(0, -160), .order = Spray, .scale = 0.7f, .area = pxSize(220, 120)});
 
     scene.boxHair = reportContacts(addRoundZone(root, "rubbing finger", Vec2(0), 0.32f, "Hand").node());
     scene.boxHair->setActive(false);
@@ -125,7 +132,8 @@ void addBodyFoam(Node& root, ShowerScene& scene) {
     scene.gelBodyRender = addSprite(body, "gel on body", "", Vec2(0), Gel);
     scene.iconGelBody = squirts("Shower/gel_body");
     scene.parentBodyDirty = body.addChild("body foam");
-    scene.list_bodyCheck = addZones(*scene.parentBodyDirty, {{-72, -52}, {-44, -66}, {-20, -44}, {0, -66}, {22, -44}, {44, -66}, {72, -52}}, 0.66f);
+    scene.list_bodyCheck = addZones(
+        *scene.parentBodyDirty, {{-72, -52}, {-44, -66}, {-20, -44}, {0, -66}, {22, -44}, {44, -66}, {72, -52}}, 0.66f);
 
     addContactShadow(root, spongeAt + pxOffset(0, 43));
     Node& sponge = reportContacts(addPictureProp(root, "sponge", "Shower/sponge", spongeAt, pxSize(150, 140)));
@@ -163,7 +171,7 @@ void buildShower(Node& root) {
     cues.gel->posTarget2 = addMarker(root, "body target", px(830, 402));
     cues.gel->effBubble = addBathBubbles(root);
     cues.suds = addSkeleton(root, "suds", "Shower/suds", tubAt, Suds);
-    cues.suds->splitAt("front_L", SudsFront);
+    cues.suds->splitAt("heap_L", SudsFront);
     cues.glow = addSkeleton(root, "glow", "Shower/glow", Vec2(0), Spray, "pulse").node();
     cues.animTickled = "2.2.bathe/tickled";
 

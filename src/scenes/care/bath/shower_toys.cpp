@@ -18,10 +18,10 @@ struct Toy {
 /// The hand ends up on the last that has not been used.
 constexpr Toy toys[] = {
     {"ball1", "ball", "PlayItemBall", AudioType::Shower_ball, {232, 664}, {667, 512}},
-    {"bubble_pot", "thoibong", "PlayItemWand", AudioType::Shower_thoi_bong, {1116, 617}, {790, 480}},
+    {"bubble_pot", "thoibong", "PlayItemWand", AudioType::Shower_thoi_bong, {1116, 617}, {840, 440}},
     {"pig", "conlon", "PlayItemPig", AudioType::Shower_pig, {1250, 617}, {682, 512}},
-    {"bubble_gun", "water_gun", "PlayItemBubbleGun", AudioType::Shower_bubble, {1114, 487}, {850, 467}},
-    {"water_pistol", "sungnuoc", "PlayItemPistol", AudioType::Shower_water_gun2, {1248, 487}, {490, 464}},
+    {"bubble_gun", "water_gun", "PlayItemBubbleGun", AudioType::Shower_bubble, {1114, 487}, {859, 461}},
+    {"water_pistol", "sungnuoc", "PlayItemPistol", AudioType::Shower_water_gun2, {1248, 487}, {478, 461}},
     {"crocodile", "casau", "PlayItemCrocodile", AudioType::Shower_play_boat, {1116, 357}, {442, 518}},
     {"octopus", "bachtuoc", "PlayItemOctopus", AudioType::Shower_bach_tuoc, {1250, 357}, {667, 512}},
     {"shark", "camap", "PlayItemShark", AudioType::Shower_shark, {1250, 227}, {442, 518}},
@@ -32,7 +32,8 @@ constexpr Toy toys[] = {
 ItemShowerPlayAnim& addToy(Node& root, const Toy& toy) {
     addContactShadow(root, px(toy.at.x, toy.at.y + 46));
     Node& prop = addBathProp(root, toy.name, px(toy.at.x, toy.at.y), pxSize(134, 130));
-    prop.find("picture")->add<SpriteRenderer>(Sprite::load(std::string("Shower/toys/") + toy.name)).sortingOrder = Props;
+    prop.find("picture")->add<SpriteRenderer>(Sprite::load(std::string("Shower/toys/") + toy.name)).sortingOrder =
+        Props;
     auto& item = prop.add<ItemShowerPlayAnim>();
     item.nameAnim = std::string("2.2.bathe/4.play/") + toy.clip;
     item.nameHand = toy.hint;
@@ -60,7 +61,8 @@ void addBallLooks(ItemShowerPlayAnim& ball, SkeletonAnimation& baby) {
 
 /// Water that a toy squirts for a second.
 ParticleSystem& addSquirt(Node& toy, Vec2 at, Spread direction, Spread speed) {
-    ParticleSystem& squirt = effects::drops(toy, {.at = at, .order = Spray, .scale = 1 / babyScale, .area = Vec2(0.03f)});
+    ParticleSystem& squirt =
+        effects::drops(toy, {.at = at, .order = Spray, .scale = 1 / babyScale, .area = Vec2(0.03f)});
     squirt.settings.loop = false;
     squirt.settings.duration = 0.95f;
     squirt.settings.direction = direction;
@@ -76,18 +78,18 @@ ParticleSystem& addBlownBubbles(Node& root, Vec2 at, float rate) {
     bubbles.settings.loop = false;
     bubbles.settings.duration = 1.25f;
     bubbles.settings.rate = rate;
-    bubbles.settings.direction = {25, 80};
-    bubbles.settings.speed = {1.2f, 2.4f};
+    bubbles.settings.direction = {15, 95};
+    bubbles.settings.speed = {1.2f, 3.2f};
     bubbles.settings.drag = 0.7f;
     bubbles.settings.lifetime = {3, 4};
-    bubbles.settings.size = {0.7f, 1.3f};
+    bubbles.settings.size = {0.5f, 1};
     return bubbles;
 }
 
 void addPlayEffects(Node& root, ShowerScene& scene) {
     Node& toy = scene.baby->addFollower("bath_toy");
-    scene.effGun = addBlownBubbles(root, px(772, 416), 4);
-    scene.effGun2 = addBlownBubbles(root, px(890, 405), 8);
+    scene.effGun = addBlownBubbles(root, px(806, 390), 4);
+    scene.effGun2 = addBlownBubbles(root, px(898, 400), 8);
     scene.effGunWater = addSquirt(toy, pxOffset(-50, -4), {176, 182}, {4.2f, 4.6f});
     scene.effWaterConVoi = addSquirt(toy, pxOffset(0, -44), {62, 118}, {4.5f, 5.8f});
     scene.effWaterConLon = addSquirt(toy, pxOffset(40, 4), {14, 24}, {3.8f, 4.2f});

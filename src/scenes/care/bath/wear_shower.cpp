@@ -1,4 +1,5 @@
 #include "care/drying/wear_shower_scene.h"
+#include "engine/tween/tween.h"
 #include "scenes/care/bath/bath.h"
 #include "scenes/kit/activity.h"
 #include "scenes/kit/baby.h"
@@ -13,7 +14,7 @@ namespace {
 using WearShower::ItemTowel;
 
 constexpr int toolLayer = 8;
-enum Order { Baby = 2, OnBaby, Tool, Effect };
+enum Order { Baby = 2, OnBaby, Tool, Holder, Effect };
 
 const Vec2 toolAt = px(1110, 466), hairAt = px(630, 215), bodyAt = px(630, 500);
 
@@ -32,17 +33,17 @@ ItemTowel& addTool(Node& parent, const std::string& name, ItemTowel::Type type) 
 }
 
 Node& addWarmAir(Node& dryer) {
-    auto& air = dryer.addChild("air", pxOffset(-90, -34)).add<ParticleSystem>(ParticleSettings{
-        .sprites = {Sprite::load("WearShower/air")},
-        .rate = 14,
-        .loop = true,
-        .area = pxSize(4, 60),
-        .worldSpace = false,
-        .lifetime = 0.45f,
-        .speed = {2.5f, 3.2f},
-        .direction = {165, 195},
-        .sizeOverLife = {0.4f, 1, 1.1f},
-        .alphaOverLife = {1, 1, 0}});
+    auto& air = dryer.addChild("air", pxOffset(-90, -34))
+                    .add<ParticleSystem>(ParticleSettings{.sprites = {Sprite::load("WearShower/air")},
+                                                          .rate = 14,
+                                                          .loop = true,
+                                                          .area = pxSize(4, 60),
+                                                          .worldSpace = false,
+                                                          .lifetime = 0.45f,
+                                                          .speed = {2.5f, 3.2f},
+                                                          .direction = {165, 195},
+                                                          .sizeOverLife = {0.4f, 1, 1.1f},
+                                                          .alphaOverLife = {1, 1, 0}});
     air.sortingOrder = Effect;
     air.node().setActive(false);
     return air.node();
@@ -56,12 +57,20 @@ void addWetBaby(Node& parent, WearShower::WearShowerScene& scene) {
     scene.animDryIdle = "2.3.dry/tousled";
     scene.animChalk = "2.3.dry/await_powder";
     scene.animHappy = "2.3.dry/happy";
-    scene.baby = addBaby(parent, {.at = px(630, 630), .scale = 1.65f, .sortingOrder = Baby, .clip = scene.animIdleDried, .isDressed = false, .hasShadow = true});
-    scene.baby->setAttachment("clothes/dress", "WearShower/wrap");
+    scene.baby = addBaby(parent, {.at = px(630, 630),
+                                  .scale = 1.65f,
+                                  .sortingOrder = Baby,
+                                  .clip = scene.animIdleDried,
+                                  .isDressed = false,
+                                  .hasShadow = true});
+    scene.baby->setAttachment("clothes/dress", "WearShower/robe");
 
     Node& head = scene.baby->addFollower("head");
     addSprite(head, "drips", "WearShower/drips", Vec2(0), OnBaby);
-    effects::twinkles(head, {.at = pxOffset(0, -150), .order = Effect, .scale = 0.6f, .playOnEnable = true, .area = pxSize(210, 70)}).node().name = "gleam";
+    effects::twinkles(
+        head, {.at = pxOffset(0, -150), .order = Effect, .scale = 0.6f, .playOnEnable = true, .area = pxSize(210, 70)})
+        .node()
+        .name = "gleam";
     addSprite(scene.baby->addFollower("body"), "dusting", "WearShower/dusting", Vec2(0), OnBaby);
     scene.effHairComb = effects::sparkleBurst(parent, {.at = hairAt, .order = Effect, .scale = 1.6f});
 
@@ -81,13 +90,15 @@ void buildWearShower(Node& root) {
     addWetBaby(stage, scene);
     addTool(stage, "towel", ItemTowel::Towel);
     ItemTowel& dryer = addTool(stage, "dryer", ItemTowel::Dryer);
+    addSprite(*dryer.node().parent(), "holder", "WearShower/holder", pxOffset(38, 96), Holder);
     dryer.eff = addWarmAir(dryer.node());
     addTool(stage, "comb", ItemTowel::Comb);
     addTool(stage, "powder", ItemTowel::Powder);
     addSprite(stage, "shaker", "WearShower/powder", toolAt, Tool);
-    ParticleSystem& dust = effects::powder(stage, {.at = px(795, 400), .order = Effect, .scale = 1.7f, .playOnEnable = true});
+    ParticleSystem& dust =
+        effects::powder(stage, {.at = px(810, 478), .order = Effect, .scale = 1.7f, .playOnEnable = true});
     dust.node().name = "dust";
-    dust.node().rotation = -55;
+    dust.node().rotation = -70;
     scene.animItem = stage.add<Animator>("WearShower/tools");
 
     const Vec2 aside = pxOffset(90, 0);
