@@ -1,10 +1,12 @@
 #include "engine/scene/catalogue.h"
 #include "scenes/areas.h"
 #include "scenes/play/mini_games/mini_games.h"
+#include "scenes/play/room/play_room.h"
 
 namespace nursery {
 
 void cataloguePlay(Catalogue& catalogue) {
+    catalogue.addScene("PlayInSide", buildPlayRoom);
     catalogue.addScene("MiniGame1", MiniGame::buildStations);
     catalogue.addScene("MiniGame2", MiniGame::buildCandy);
     catalogue.addScene("MiniGame3", MiniGame::buildConveyor);

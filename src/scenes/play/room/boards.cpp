@@ -94,7 +94,9 @@ TrainItem& addTrain(Node& window, int index, DataTrains& loads) {
     auto& train = node.add<TrainItem>();
     train.offsetX = 7.5f;
     train.wheel = node.addChild("wheels");
-    const auto addTurningWheel = [&](float x) { addSprite(*train.wheel, "wheel", "Train/wheel", pxOffset(x, -22), Trim + 1); };
+    const auto addTurningWheel = [&](float x) {
+        addSprite(*train.wheel, "wheel", "Train/wheel", pxOffset(x, -22), Trim + 1);
+    };
 
     constexpr float engineX = 76;
     addSprite(node, "engine", fmt::format("Train/engine{}", index), pxOffset(engineX, 0), Trim);
@@ -106,14 +108,16 @@ TrainItem& addTrain(Node& window, int index, DataTrains& loads) {
             addSprite(node, "resting wheel", "Train/wheel", pxOffset(wheelX, -22), Trim);
             addTurningWheel(wheelX);
         }
-        auto& load = addPiece<TrainItemPeace>(node, fmt::format("wagon {}", id), pxOffset(x, -132),
-                                              Shape::box(pxSize(166, 320)), Fittings, std::string("Train/") + look.loads[id]);
+        auto& load =
+            addPiece<TrainItemPeace>(node, fmt::format("wagon {}", id), pxOffset(x, -132), Shape::box(pxSize(166, 320)),
+                                     Fittings, std::string("Train/") + look.loads[id]);
         load.id = id;
         train.peaces.emplace_back(load);
         loads.dataTrains.push_back({id, load.render->sprite});
     }
 
-    ParticleSystem& smoke = effects::puff(node, {.at = pxOffset(engineX - 52, -184), .order = Trim, .playOnEnable = true});
+    ParticleSystem& smoke =
+        effects::puff(node, {.at = pxOffset(engineX - 52, -184), .order = Trim, .playOnEnable = true});
     smoke.settings = {.sprites = smoke.settings.sprites,
                       .rate = 5,
                       .loop = true,
@@ -196,13 +200,14 @@ PlayInSiteMiniGameBase& addRingBoard(Node& root, int idGame) {
         // Each ring has its own length of pole above it, which the next ring covers.
         const float height = 64.0f + 56 * id;
         const std::string sprite = fmt::format("Rings/ring{}", id);
-        Node& on = addSprite(tower, fmt::format("on{}", id + 1), sprite, pxOffset(0, -height), Fittings + 2 * id).node();
+        Node& on =
+            addSprite(tower, fmt::format("on{}", id + 1), sprite, pxOffset(0, -height), Fittings + 2 * id).node();
         addSprite(on, "pole", "Rings/pole", pxOffset(0, -17), Fittings + 2 * id + 1).node().scale.y = 0.3f;
         on.setActive(false);
 
         control.dataRings.push_back({id, Sprite::load(sprite)});
-        control.ringDrag.emplace_back(addPiece<RingItem>(content, fmt::format("ring {}", id), px(157.0f + 255 * id, 660),
-                                                         Shape::box(pxSize(250, 150)), Loose));
+        control.ringDrag.emplace_back(addPiece<RingItem>(
+            content, fmt::format("ring {}", id), px(157.0f + 255 * id, 660), Shape::box(pxSize(250, 150)), Loose));
     }
     return control;
 }
@@ -216,14 +221,16 @@ PlayInSiteMiniGameBase& addNumberBoard(Node& root, int idGame) {
         const std::string name = std::to_string(i + 1);
         control.dataNumber.push_back({name, Sprite::load("Numbers/" + name)});
         const Vec2 hollow = pictureCentre + pxOffset(180.0f * (i % 5 - 2), i < 5 ? -139 : 83);
-        auto& place = addPiece<ItemNumber>(content, "place " + name, hollow, Shape::box(pxSize(180, 222), pxOffset(0, 10)), Placed);
+        auto& place = addPiece<ItemNumber>(content, "place " + name, hollow,
+                                           Shape::box(pxSize(180, 222), pxOffset(0, 10)), Placed);
         place.id = name;
         control.itemShadow.emplace_back(place);
     }
 
     Node& tray = addSprite(content, "tray", "Train/tray", trayCentre, Tray).node();
     for (int slot = 0; slot < 4; ++slot) {
-        auto& piece = addPiece<ItemNumber>(tray, fmt::format("number {}", slot), traySlot(slot), Shape::box(pxSize(180, 180)), Loose);
+        auto& piece = addPiece<ItemNumber>(tray, fmt::format("number {}", slot), traySlot(slot),
+                                           Shape::box(pxSize(180, 180)), Loose);
         piece.isDrag = true;
         piece.scaleStart = Vec2(1);
         piece.scaleDrag = Vec2(1.2f);
