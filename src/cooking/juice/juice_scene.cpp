@@ -140,6 +140,7 @@ void EatMakeFruitJuiceScene::EatMakeFruitJuice_Smoothie_OrderGroup_CallBack() {
 }
 
 void EatMakeFruitJuiceScene::EatMakeFruitJuice_Smoothie_CallBack() {
+    uIItemGroup->view().HideView(); // It reaches up to where the finish button appears.
     finishFlow().ShowFinishedBtn([] { playSound(AudioType::Eat_finished); });
 }
 

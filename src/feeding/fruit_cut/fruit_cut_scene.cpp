@@ -5,13 +5,16 @@
 #include "hub/picker/ui_item_group.h"
 
 namespace nursery {
+namespace {
 
-EatFruitCutScene::EatFruitCutScene() : KitchenScene(Config::GAME_SCENE::Eat_FruitCut, Config::eat_fruitcut_finished) {}
-
-std::string EatFruitCutScene::chosenFruit() {
+std::string chosenFruit() {
     if (Config::GetCurrItemType(Config::ITEM_TYPE::Fruit) == "1") return "bo";
     return DataItemGroup::of(Config::ITEM_TYPE::Fruit).chosenId();
 }
+
+} // namespace
+
+EatFruitCutScene::EatFruitCutScene() : KitchenScene(Config::GAME_SCENE::Eat_FruitCut, Config::eat_fruitcut_finished) {}
 
 void EatFruitCutScene::onCreate() {
     if (!instance) instance = this;

@@ -27,9 +27,6 @@ public:
 
     EatFruitCutScene();
 
-    /// The id of the fruit on the board.
-    static std::string chosenFruit();
-
     void Init() override;
     void ResetViews() override;
     void ShowViews() override;

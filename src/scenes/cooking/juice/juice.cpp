@@ -1,7 +1,6 @@
 #include "scenes/cooking/juice/juice.h"
 
 #include "cooking/juice/juice_scene.h"
-#include "engine/skeleton/animator.h"
 #include "scenes/feeding/kitchen/kitchen.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/picker.h"
@@ -23,7 +22,7 @@ void addFridge(Node& root, EatMakeFruitJuiceScene& scene) {
         }
 
     scene.bat2 = addSprite(root, "bowl", "Juice/bowl", Vec2(0), 9).node();
-    scene.iconFuit2 = addSprite(*scene.bat2, "fruit", "", pxOffset(0, -12), 8);
+    scene.iconFuit2 = addSprite(*scene.bat2, "fruit", "", pxOffset(0, -28), 8);
 }
 
 EatMakeFruitJuice_Smoothie& addBlender(Node& root, EatMakeFruitJuiceScene& scene) {
@@ -65,7 +64,7 @@ void addFruitPicker(Node& canvas, EatMakeFruitJuiceScene& scene) {
     scene.footer = addBox(canvas, "footer", {anchor::bottomRight, 0, 0});
     scene.uIItemGroup = addVerticalPicker(
         *scene.footer, "picker",
-        {.group = &fruits, .cells = 2.5f, .pin = Pin(anchor::right, -98, 276), .fruitJuiceCells = true});
+        {.group = &fruits, .pin = Pin(anchor::right, -98, 314), .fruitJuiceCells = true});
     Image& cover = addImage(scene.uIItemGroup->node(), "cover", "Juice/cover");
     cover.raycastTarget = true;
     scene.lockItemGroup = cover.node();

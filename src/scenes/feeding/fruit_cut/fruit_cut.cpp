@@ -2,7 +2,6 @@
 
 #include "engine/skeleton/animator.h"
 #include "feeding/fruit_cut/fruit_cut_scene.h"
-#include "foundations/config/config.h"
 #include "scenes/feeding/kitchen/kitchen.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/picker.h"
@@ -25,12 +24,11 @@ void addBoard(Node& root, EatFruitCutScene& scene) {
 
     scene.daoAnimation = addSkeleton(root, "knife picture", "FruitCut/knife", px(370, 575), 4);
     scene.touchDaoItem = addTapProp(root, "knife", px(380, 500), pxSize(460, 440));
-    scene.touchDao_Tranform = addMarker(root, "knife hint", px(480, 640));
+    scene.touchDao_Tranform = addMarker(root, "knife hint", px(440, 625));
 
-    auto& juice = effects::splash(root, {.at = px(370, 500), .scale = 1.3f, .colors = {Color::white()}});
-    scene.daoAnimation->signalled.add(stand, [&stand, &juice](TrackEntry&, const std::string&) {
-        juice.setStartColor(Config::dicFruitJuice_Colors.at(EatFruitCutScene::chosenFruit()));
-        juice.restart();
+    auto& glints = effects::sparkleBurst(root, {.at = px(370, 450), .scale = 1.3f});
+    scene.daoAnimation->signalled.add(stand, [&stand, &glints](TrackEntry&, const std::string&) {
+        glints.restart();
         tween::punchScale(stand, {0.1f, -0.12f}, 0.45f, 7);
     });
 }
@@ -64,7 +62,7 @@ UIItemGroup& addFruitPicker(Node& canvas) {
         {.group = &DataItemGroup::of(Config::ITEM_TYPE::Fruit), .closeButton = true, .pin = Pin(anchor::top, 0, -100)});
     Node& close = picker.btnClose->node();
     close.require<Image>().sprite = Sprite::load(spriteOf(Icon::Tick));
-    UiRect::of(close).setAnchoredPosition({-150, -62});
+    UiRect::of(close).setAnchoredPosition({-150, -36});
     close.add<Animator>("FruitCut/rocking");
     return picker;
 }
@@ -76,10 +74,10 @@ void buildFruitCut(Node& root) {
     scene.UiItemGroup = addFruitPicker(addKitchen(root, scene));
     addBoard(root, scene);
     addSprite(root, "plate", "FruitCut/plate", px(1010, 570));
-    scene.listFruitCuts = {addPiece(root, 1, px(200, 505)), addPiece(root, 2, px(390, 525)),
+    scene.listFruitCuts = {addPiece(root, 1, px(205, 520)), addPiece(root, 2, px(390, 525)),
                            addPiece(root, 3, px(560, 520))};
-    scene.listFruitShadows = {addOutline(root, 1, px(830, 535)), addOutline(root, 3, px(1010, 580)),
-                              addOutline(root, 2, px(1190, 535))};
+    scene.listFruitShadows = {addOutline(root, 1, px(840, 545)), addOutline(root, 3, px(1015, 590)),
+                              addOutline(root, 2, px(1180, 540))};
 }
 
 } // namespace nursery

@@ -35,7 +35,8 @@ Eat_HandWashing_ItemHandBlanket& fitHand(Eat_HandWashingScene& scene, float side
     const auto onHand = [side](Vec2 place) { return pxOffset(place.x * side, place.y); };
     Node& hand = scene.handAnimation->addFollower(isRight ? "R_hand" : "L_hand");
     for (const Vec2 place : soapPlaces) {
-        auto& zone = addSoapZone(hand, onHand(place));
+        auto& zone = addSoapZone(hand, onHand(place), {.radius = 0.5f});
+        zone.node().scale = Vec2(0.68f);
         zone.node().tag = "Hand";
         scene.list_handDirtyCheck.emplace_back(zone);
     }
@@ -76,12 +77,13 @@ void addTap(Node& root, Eat_HandWashingScene& scene) {
     auto& tap = node.add<Eat_HandWashing_PushWater>();
     tap.iconPushWater = addSprite(node, "handle", "HandWashing/handle", {0, Eat_HandWashing_PushWater::handleUp}, 1);
     scene.pushWater = tap;
+    addSprite(node, "nozzle", "HandWashing/nozzle", Vec2(0), 9); // In front of where the water begins.
 
     auto& spray = effects::splash(root, {.at = px(667, 520), .order = 8, .playOnEnable = true, .area = {1, 0.3f}});
     spray.settings.bursts.clear();
     spray.settings.rate = 36;
     spray.settings.loop = true;
-    auto& jet = effects::waterStream(root, {.at = px(667, 288), .order = 8, .scale = 1.2f, .playOnEnable = true});
+    auto& jet = effects::waterStream(root, {.at = px(667, 312), .order = 8, .scale = 1.2f, .playOnEnable = true});
     jet.settings.size = {2, 2.3f};
     scene.listPushWaterEfxs = {jet, spray, effects::soapBubbles(root, {.at = px(667, 540), .playOnEnable = true})};
     for (const auto& effect : scene.listPushWaterEfxs) effect->node().setActive(false);
