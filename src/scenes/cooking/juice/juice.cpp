@@ -63,8 +63,7 @@ void addFruitPicker(Node& canvas, EatMakeFruitJuiceScene& scene) {
 
     scene.footer = addBox(canvas, "footer", {anchor::bottomRight, 0, 0});
     scene.uIItemGroup = addVerticalPicker(
-        *scene.footer, "picker",
-        {.group = &fruits, .pin = Pin(anchor::right, -98, 314), .fruitJuiceCells = true});
+        *scene.footer, "picker", {.group = &fruits, .pin = Pin(anchor::right, -98, 314), .fruitJuiceCells = true});
     Image& cover = addImage(scene.uIItemGroup->node(), "cover", "Juice/cover");
     cover.raycastTarget = true;
     scene.lockItemGroup = cover.node();

@@ -35,8 +35,8 @@ Eat_HandWashing_ItemHandBlanket& fitHand(Eat_HandWashingScene& scene, float side
     const auto onHand = [side](Vec2 place) { return pxOffset(place.x * side, place.y); };
     Node& hand = scene.handAnimation->addFollower(isRight ? "R_hand" : "L_hand");
     for (const Vec2 place : soapPlaces) {
-        auto& zone = addSoapZone(hand, onHand(place), {.radius = 0.5f});
-        zone.node().scale = Vec2(0.68f);
+        auto& zone = addSoapZone(hand, onHand(place), {.radius = 0.44f});
+        zone.node().scale = Vec2(0.8f);
         zone.node().tag = "Hand";
         scene.list_handDirtyCheck.emplace_back(zone);
     }
