@@ -10,21 +10,21 @@
 namespace nursery {
 namespace {
 
-constexpr float pieceScale = 1.15f;
+constexpr float pieceScale = 1.2f;
 
 void addBoard(Node& root, EatFruitCutScene& scene) {
-    addSprite(root, "board", "FruitCut/board", px(370, 580));
+    addSprite(root, "board", "FruitCut/board", px(370, 540));
     // The fruit is squashed about the point that it rests on.
-    Node& stand = root.addChild("stand", px(370, 575));
+    Node& stand = root.addChild("stand", px(370, 560));
     scene.fruit = addSprite(stand, "fruit", "", pxOffset(0, -150), 2);
     scene.fruit->node().scale = Vec2(1.2f);
     addSprite(scene.fruit->node(), "shadow", "FruitCut/shadow", pxOffset(0, 122), 1);
     scene.efxChangeFruit = effects::sparkleBurst(root, {.at = px(370, 420), .scale = 1.5f});
     scene.efxFruitCut = effects::puff(root, {.at = px(370, 490), .scale = 1.7f, .area = {2.4f, 0.8f}});
 
-    scene.daoAnimation = addSkeleton(root, "knife picture", "FruitCut/knife", px(370, 575), 4);
+    scene.daoAnimation = addSkeleton(root, "knife picture", "FruitCut/knife", px(370, 560), 4);
     scene.touchDaoItem = addTapProp(root, "knife", px(380, 500), pxSize(460, 440));
-    scene.touchDao_Tranform = addMarker(root, "knife hint", px(440, 625));
+    scene.touchDao_Tranform = addMarker(root, "knife hint", px(440, 610));
 
     auto& glints = effects::sparkleBurst(root, {.at = px(370, 450), .scale = 1.3f});
     scene.daoAnimation->signalled.add(stand, [&stand, &glints](TrackEntry&, const std::string&) {
@@ -72,12 +72,17 @@ UIItemGroup& addFruitPicker(Node& canvas) {
 void buildFruitCut(Node& root) {
     auto& scene = root.addChild("EatFruitCutScene").add<EatFruitCutScene>();
     scene.UiItemGroup = addFruitPicker(addKitchen(root, scene));
+    // Closer up than the cooking, for a deeper worktop: from y = 375 to y = 723.
+    Node& room = *root.find("background");
+    room.scale = Vec2(1.26f);
+    room.position = pxOffset(0, -80);
+
     addBoard(root, scene);
-    addSprite(root, "plate", "FruitCut/plate", px(1010, 570));
-    scene.listFruitCuts = {addPiece(root, 1, px(205, 520)), addPiece(root, 2, px(390, 525)),
-                           addPiece(root, 3, px(560, 520))};
-    scene.listFruitShadows = {addOutline(root, 1, px(840, 545)), addOutline(root, 3, px(1015, 590)),
-                              addOutline(root, 2, px(1180, 540))};
+    addSprite(root, "plate", "FruitCut/plate", px(1012, 540));
+    scene.listFruitCuts = {addPiece(root, 1, px(200, 490)), addPiece(root, 2, px(398, 500)),
+                           addPiece(root, 3, px(572, 495))};
+    scene.listFruitShadows = {addOutline(root, 1, px(865, 500)), addOutline(root, 3, px(1012, 608)),
+                              addOutline(root, 2, px(1160, 500))};
 }
 
 } // namespace nursery
