@@ -76,13 +76,14 @@ void buildFruitCut(Node& root) {
     Node& room = *root.find("background");
     room.scale = Vec2(1.26f);
     room.position = pxOffset(0, -80);
+    addSprite(root, "rail", "FruitCut/rail", px(940, 196), {sorting::background, 1});
 
     addBoard(root, scene);
     addSprite(root, "plate", "FruitCut/plate", px(1012, 540));
     scene.listFruitCuts = {addPiece(root, 1, px(200, 490)), addPiece(root, 2, px(398, 500)),
                            addPiece(root, 3, px(572, 495))};
-    scene.listFruitShadows = {addOutline(root, 1, px(865, 500)), addOutline(root, 3, px(1012, 608)),
-                              addOutline(root, 2, px(1160, 500))};
+    scene.listFruitShadows = {addOutline(root, 1, px(865, 500)), addOutline(root, 3, px(1012, 596)),
+                              addOutline(root, 2, px(1155, 505))};
 }
 
 } // namespace nursery
