@@ -88,6 +88,8 @@ Samples record(Terms& layer, double pitch) {
         return repitched(play("channel 10", argument(layer, 1, 1), 0, layer.number("tempo", 240, 20, 1200)), pitch);
     if (kind == "drum") {
         const int key = numberOf(argument(layer, 1, 1), kDrums);
+        // A drum map reaches no key above the triangle, so the jingle is written as its own note.
+        if (key == 83) return repitched(play("channel 10", "b8", 0, 240), pitch);
         return repitched(play(fmt::format("channel 10\n%%MIDI drummap C {}", key), "C8", 0, 240), pitch);
     }
     if (kind == "sox") return repitched(synthesise(argument(layer, 1, 1)), pitch);

@@ -90,7 +90,7 @@ constexpr TrainLook trainLooks[] = {
 /// Its origin is on the rails just behind its nose, so that it comes round from beyond the picture's edge.
 TrainItem& addTrain(Node& window, int index, DataTrains& loads) {
     const TrainLook& look = trainLooks[index];
-    Node& node = window.addChild(fmt::format("train {}", index), px(436, 432));
+    Node& node = window.addChild(fmt::format("train {}", index), px(436, 420));
     auto& train = node.add<TrainItem>();
     train.offsetX = 7.5f;
     train.wheel = node.addChild("wheels");
@@ -134,7 +134,7 @@ TrainItem& addTrain(Node& window, int index, DataTrains& loads) {
 }
 
 /// The middle of the framed picture that the trains and the numbers share, and of the tray below it.
-const Vec2 pictureCentre = px(846, 282), trayCentre = px(846, 646);
+const Vec2 pictureCentre = px(846, 270), trayCentre = px(846, 640);
 
 /// The place of one of a tray's four pieces.
 Vec2 traySlot(int index) {
@@ -155,7 +155,7 @@ PlayInSiteMiniGameBase& addPianoBoard(Node& root, int idGame) {
     song.icon.fill(Sprite::load("Piano/song"));
     piano.hand = addHintHand(content, "song hint", {songKey}).node();
 
-    Node& canvas = addWorldCanvas(content, "bubble canvas", px(500, 170), Trim);
+    Node& canvas = addWorldCanvas(content, "bubble canvas", px(470, 150), Trim);
     canvas.scale *= 1.7f;
     const BubbleParts bubble = addThoughtBubble(canvas, "asked note", "Piano/tone0");
     piano.questTone = bubble.view;
@@ -194,7 +194,7 @@ PlayInSiteMiniGameBase& addRingBoard(Node& root, int idGame) {
     Node& tower = addSprite(content, "tower", "Rings/tower", px(790, 530), Backing).node();
     tower.layer = boardLayer;
     tower.add<Collider>(Shape::box(pxSize(440, 540), pxOffset(0, -280)));
-    addSprite(tower, "star", "Rings/star", pxOffset(0, -330), Tray - 1).node().setActive(false);
+    addSprite(tower, "star", "Rings/star", pxOffset(0, -318), Tray - 1).node().setActive(false);
 
     for (int id = 0; id < control.maxRing; ++id) {
         // Each ring has its own length of pole above it, which the next ring covers.
@@ -202,7 +202,7 @@ PlayInSiteMiniGameBase& addRingBoard(Node& root, int idGame) {
         const std::string sprite = fmt::format("Rings/ring{}", id);
         Node& on =
             addSprite(tower, fmt::format("on{}", id + 1), sprite, pxOffset(0, -height), Fittings + 2 * id).node();
-        addSprite(on, "pole", "Rings/pole", pxOffset(0, -17), Fittings + 2 * id + 1).node().scale.y = 0.3f;
+        addSprite(on, "pole", "Rings/pole", pxOffset(0, -24), Fittings + 2 * id + 1).node().scale.y = 0.3f;
         on.setActive(false);
 
         control.dataRings.push_back({id, Sprite::load(sprite)});

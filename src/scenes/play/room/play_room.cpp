@@ -21,7 +21,7 @@ constexpr int toyLayer = 8;
 enum Toy { Ball = 1, Drum, Hat, Guitar, Plane, Bubbles, Rattle, Horse, Gift, Teddy, Piano, Train, Rings, Numbers };
 
 /// The order of things in the room; the boards lie in front of them all.
-enum Order { Shelves, ToyShadows, Toys, Pillow, Baby, Surprise, Table };
+enum Order { Shelves, ToyShadows, Toys, Pillow, Baby, Table, Arms, Surprise };
 
 /// What the toys stand on, in design pixels.
 constexpr float shelvesFoot = 566, topShelf = shelvesFoot - 366, middleShelf = shelvesFoot - 196,
@@ -101,6 +101,8 @@ void seatBaby(Node& furniture, PlayInSiteScene& room) {
     room.pillow = addSprite(seat, "pillow", "PlayRoom/pillow", Vec2(0), Pillow).node();
     room.idleAnim = BabyConfig::ANIM_IDLE_NGOI_IDLE;
     room.baby = addBaby(seat, {.scale = 1.45f, .sortingOrder = Baby, .clip = room.idleAnim});
+    // Its arms rest on the table.
+    room.baby->splitAt("L_upper", Arms);
     room.clappingAnim = "play/clap";
     room.shakeHeadAnim = "play/shake_head";
     room.happyAnim = {"play/happy1", "play/happy2"};
