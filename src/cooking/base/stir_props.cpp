@@ -24,7 +24,7 @@ void StirBowl::SetCollider2D_Enable(bool enable) {
 void StirBowl::onPointerDown() {
     scene->SetTouchDown_Spoon();
     startSpoonPos = spoon().worldPosition();
-    startMousePos = pointer::worldPosition();
+    startMousePos = lastMousePos = pointer::worldPosition();
     isTouchDown = true;
     spoon().setWorldPosition(startMousePos);
 }
@@ -32,9 +32,13 @@ void StirBowl::onPointerDown() {
 void StirBowl::onUpdate() {
     if (!isTouchDown) return;
     const Vec2 centre = centerPos->worldPosition();
-    Vec2 target = pointer::worldPosition() - startMousePos + startSpoonPos;
+    const Vec2 finger = pointer::worldPosition();
+    Vec2 target = finger - startMousePos + startSpoonPos;
     if (glm::distance(target, centre) > stirRadius) target = centre + stirRadius * glm::normalize(target - centre);
-    scene->SetCheckKhuay(glm::distance(target, spoon().worldPosition()) >= leastMove);
+    // The finger counts too: in wide circles, however brisk, it hardly moves the spoon along the edge of its own.
+    const float moved = std::max(glm::distance(target, spoon().worldPosition()),
+                                 glm::distance(finger, std::exchange(lastMousePos, finger)));
+    scene->SetCheckKhuay(moved >= leastMove);
     spoon().setWorldPosition(target);
 }
 

@@ -35,7 +35,7 @@ private:
     Node& spoon() const;
 
     bool isTouchDown = false;
-    Vec2 startSpoonPos{0}, startMousePos{0};
+    Vec2 startSpoonPos{0}, startMousePos{0}, lastMousePos{0};
 };
 
 } // namespace nursery

@@ -1,0 +1,57 @@
+#include "scenes/cooking/porridge/ingredient_pickers.h"
+
+#include "foundations/data/data_item_group.h"
+#include "scenes/kit/ui.h"
+
+namespace nursery {
+namespace {
+
+constexpr float cellSide = 136;
+
+Prefab cellPrefab(float iconScale) {
+    return {"cell", [iconScale](Node& node) {
+                UiRect::of(node).setSize(Vec2(cellSide));
+                auto& cell = node.add<IngredientItem>();
+                cell.sprite_Normal = Sprite::load("Picker/cell");
+                cell.sprite_Choose = Sprite::load("Picker/cell_chosen");
+                cell.bg = addImage(node, "bg", "Picker/cell");
+                cell.icon = addImage(node, "icon", "");
+                cell.icon->node().scale = Vec2(iconScale);
+                cell.button = makeButton(node);
+                cell.button->Button().hitPadding = 0;
+            }};
+}
+
+template <class Group>
+Group& addGroup(Node& canvas, std::string name, Config::ITEM_TYPE type, float iconScale) {
+    Node& root = addSheet(canvas, std::move(name));
+    root.setActive(false);
+    auto& group = root.add<Group>();
+    for (const DataItemGroupInfo& item : DataItemGroup::of(type).items)
+        group.listSprites.push_back(Sprite::load(item.icon));
+    group.itemPrefab = cellPrefab(iconScale);
+
+    Node& panel = addPanel(root, "popup", {anchor::right, -110, -40}, {176, 3 * cellSide + 120}).node();
+    group.popup = addView(panel, Motion::SlideRight);
+    group.scrollRect =
+        addScrollList(panel, "list", {}, {cellSide, 3 * cellSide}, ScrollView::Axis::Vertical, Vec2(cellSide));
+    group.content = group.scrollRect->content;
+    group.upBtn = addRoundButton(panel, "up", Icon::Up, {anchor::top, 0, -4});
+    group.downBtn = addRoundButton(panel, "down", Icon::Down, {anchor::bottom, 0, 4});
+    group.closeBtn = addPlainButton(panel, "close", Icon::Tick, {anchor::topLeft, -56, -60});
+    group.lockGroup = addBlocker(root, "lock").node();
+    group.lockGroup->setActive(false);
+    return group;
+}
+
+} // namespace
+
+EatMakeChao_FlourGroup& addFlourGroup(Node& canvas) {
+    return addGroup<EatMakeChao_FlourGroup>(canvas, "flour group", Config::ITEM_TYPE::Eat_MakeChao_Flour, 0.34f);
+}
+
+EatMakeChao_FruitGroup& addFruitGroup(Node& canvas) {
+    return addGroup<EatMakeChao_FruitGroup>(canvas, "fruit group", Config::ITEM_TYPE::Eat_MakeChao_Fruit, 0.6f);
+}
+
+} // namespace nursery
