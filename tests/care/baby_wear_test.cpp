@@ -9,6 +9,7 @@
 #include "hub/baby/atlas_region_loader.h"
 #include "hub/baby/skelo_utils.h"
 #include "scenes/kit/baby.h"
+#include "support/garments.h"
 #include "support/walkthrough.h"
 
 namespace nursery {
@@ -35,25 +36,14 @@ protected:
         return baby;
     }
 
-    /// The names of the garment pictures that can be seen, back to front.
-    static std::vector<std::string> worn(const Skeleton& baby) {
-        std::vector<std::string> names;
-        for (const char* slot : {"R_sock/shoe", "R_trouser", "clothes/silent", "clothes/trouser", "clothes/skirt",
-                                 "clothes/shirt", "clothes/suit", "clothes/dress", "hairpin", "R_sleeve"}) {
-            const Attachment* shown = baby.findAttachment(slot);
-            if (shown && shown->sprite && baby.shownColor(slot).a > 0) names.push_back(shown->sprite.name());
-        }
-        return names;
-    }
-
     Ref<Node> room;
 };
 
 TEST_F(BabyClothes, EachBabyHasOneConsistentFirstOutfit) {
-    EXPECT_THAT(worn(place(boy_1y, {-4.2f, -2})), ElementsAre("silent0", "shirt1", "sleeve1"));
-    EXPECT_THAT(worn(place(girl_3y, {-1.4f, -2})), ElementsAre("dress0", "sleeve0"));
-    EXPECT_THAT(worn(place(boy_3y, {1.4f, -2})), ElementsAre("leg0", "trouser0", "shirt0", "sleeve0"));
-    EXPECT_THAT(worn(place(girl_1y, {4.2f, -2})), ElementsAre("silent0", "shirt1", "sleeve1"));
+    EXPECT_THAT(garmentsOn(place(boy_1y, {-4.2f, -2})), ElementsAre("silent0", "shirt1", "sleeve1"));
+    EXPECT_THAT(garmentsOn(place(girl_3y, {-1.4f, -2})), ElementsAre("dress0", "sleeve0"));
+    EXPECT_THAT(garmentsOn(place(boy_3y, {1.4f, -2})), ElementsAre("leg0", "trouser0", "shirt0", "sleeve0"));
+    EXPECT_THAT(garmentsOn(place(girl_1y, {4.2f, -2})), ElementsAre("silent0", "shirt1", "sleeve1"));
     EXPECT_EQ(Config::GetCurrItemType(Wear_Girl3y_Trouser, "girl_3y"), "-1");
     shot("first_outfits");
 }
@@ -75,10 +65,10 @@ TEST_F(BabyClothes, RememberedChoicesAreWornAndUnknownOnesSkipped) {
     Config::SetCurrItemType(Wear_1y_Sock, "0", "boy_1y");
     Config::SetCurrItemType(Hairpin_Boy, "gone", "boy_1y");
     SkeletonAnimation& baby = place(boy_1y);
-    EXPECT_THAT(worn(baby), ElementsAre("sock0", "suit2", "sleeve2"));
+    EXPECT_THAT(garmentsOn(baby), ElementsAre("sock0", "suit2", "sleeve2"));
 
     baby.node().require<BabyWear>().changeBaby("girl_3y");
-    EXPECT_THAT(worn(baby), ElementsAre("dress0", "sleeve0"));
+    EXPECT_THAT(garmentsOn(baby), ElementsAre("dress0", "sleeve0"));
 }
 
 TEST_F(BabyClothes, MainSlotsWithoutAPictureTakeTheExtensionSlotsInTurn) {
@@ -152,12 +142,12 @@ TEST_F(BabyClothes, ASwitchShowsItsSlotsOnlyWhenAsked) {
     hat.anim = baby;
     hat.dataAttachment = {{"hairpin", "clothes/hat", Atlas::load("clothes/boy_hairpin/hairpin0_Atlas")}};
     wait(0.05f);
-    EXPECT_THAT(worn(baby), ElementsAre());
+    EXPECT_THAT(garmentsOn(baby), ElementsAre());
     for (int round = 0; round < 2; ++round) {
         hat.SetAttachmentItem();
-        EXPECT_THAT(worn(baby), ElementsAre("hairpin0"));
+        EXPECT_THAT(garmentsOn(baby), ElementsAre("hairpin0"));
         hat.TurnOffAttachmentItem();
-        EXPECT_THAT(worn(baby), ElementsAre());
+        EXPECT_THAT(garmentsOn(baby), ElementsAre());
     }
 }
 
@@ -170,7 +160,7 @@ TEST_F(BabyClothes, WhatIsMissingIsRecordedAndTheLookStays) {
     MyUtils::SkeloUtils::SetAttachment(girl, "clothes/dress", "clothes/girl_3y/", "cape", atlas);
     MyUtils::SkeloUtils::SetAttachment(girl, "tail", "clothes/girl_3y/", "dress0", atlas);
 
-    EXPECT_THAT(worn(girl), ElementsAre("dress0", "sleeve0"));
+    EXPECT_THAT(garmentsOn(girl), ElementsAre("dress0", "sleeve0"));
     EXPECT_THAT(faults::all(), ElementsAre(HasSubstr("dress999"), HasSubstr("cape"), HasSubstr("tail")));
     faults::clear();
 }

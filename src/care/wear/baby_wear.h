@@ -47,6 +47,9 @@ private:
 /// The rules that all who dress a baby share.
 namespace BabyWearUtils {
 
+/// The diaper that has a second picture, on the slot "clothes/overalls".
+inline constexpr std::string_view diaperWithOveralls = "5";
+
 /// The big girl's dress that reaches the floor, and the slots that it hides.
 inline constexpr std::string_view floorLengthDress = "13";
 inline constexpr std::array<std::string_view, 2> footSlots{"R_foot", "L_foot"};

@@ -1,11 +1,15 @@
 #include "scenes/areas.h"
 #include "scenes/care/bath/bath.h"
+#include "scenes/care/diaper/changing_mat.h"
+#include "scenes/care/wear/dressing_room.h"
 
 namespace nursery {
 
 void catalogueCare(Catalogue& catalogue) {
     catalogue.addScene("Shower", buildShower);
     catalogue.addScene("WearShower", buildWearShower);
+    catalogue.addScene("Wear", buildDressingRoom);
+    catalogue.addScene("Diaper", buildChangingMat);
 }
 
 } // namespace nursery
