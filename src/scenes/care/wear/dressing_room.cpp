@@ -31,7 +31,8 @@ void addDressingBaby(Node& root, WearScene& scene) {
                                 .clip = scene.animWearIdle,
                                 .isDressed = false,
                                 .hasShadow = true});
-    scene.effChoose = effects::sparkleBurst(root, {.at = px(372, 560), .scale = 1.4f});
+    scene.effChoose = effects::sparkleBurst(root, {.at = px(372, 560), .scale = 1.8f});
+    scene.effChoose->settings.size = {0.4f, 0.8f}; // Small, so that the new clothes show.
     scene.effChooseHair = effects::stars(root, {.at = px(372, 170)});
 }
 
