@@ -92,7 +92,7 @@ void addPlayEffects(Node& root, ShowerScene& scene) {
     scene.effGun2 = addBlownBubbles(root, px(898, 400), 8);
     scene.effGunWater = addSquirt(toy, pxOffset(-50, -4), {176, 182}, {4.2f, 4.6f});
     scene.effWaterConVoi = addSquirt(toy, pxOffset(0, -44), {62, 118}, {4.5f, 5.8f});
-    scene.effWaterConLon = addSquirt(toy, pxOffset(40, 4), {14, 24}, {3.8f, 4.2f});
+    scene.effWaterConLon = addSquirt(toy, pxOffset(40, 4), {24, 34}, {3.8f, 4.2f});
     const effects::Options atWaterline{.at = pxOffset(0, 28), .order = Spray, .scale = 1 / babyScale};
     scene.effWaterBall = effects::splash(toy, atWaterline);
     scene.effWaterThuyenVit = effects::splash(toy, atWaterline);
