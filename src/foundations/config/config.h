@@ -19,7 +19,7 @@ namespace nursery::Config {
 /// One painted part of a pyjama, on its way to the sleep scene.
 struct DrawWearPart {
     std::string slot, attachmentPath, regionName;
-    std::string atlas; ///< The resource folder that holds the region.
+    std::string atlas; ///< The path for `Atlas::load`.
     std::shared_ptr<Texture> mask, paint;
 };
 
