@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/event.h"
+#include "engine/scene/node.h"
 #include "foundations/config/enums.h"
 #include "foundations/props/zl_item_drag.h"
 

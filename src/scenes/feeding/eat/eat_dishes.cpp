@@ -1,0 +1,231 @@
+#include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
+#include "feeding/eat/dishes/dishes.h"
+#include "feeding/eat/eat_scene.h"
+#include "scenes/feeding/eat/eat.h"
+#include "scenes/kit/effects.h"
+#include "scenes/kit/world.h"
+
+namespace nursery {
+namespace {
+
+using enum Config::TUT_HANDGUIDE;
+
+const Vec2 plateMiddle = px(667, 618), bowlOpening = px(667, 548);
+/// Where the drinks' own code stands them.
+const Vec2 drinkPlace{0, -1.5f};
+constexpr int dishOrder = 5, foodOrder = 6, pieceOrder = 8, frontOrder = 9;
+
+Sprite food(const std::string& name) {
+    return Sprite::load("Eat/Food/" + name);
+}
+
+/// Makes a node a piece that is held by a box, given in design pixels from the node.
+template <class Piece>
+Piece& makePiece(Node& node, Vec2 size, Vec2 middle = Vec2(0)) {
+    node.add<Collider>(Shape::box(pxSize(size.x, size.y), pxOffset(middle.x, middle.y)));
+    return reportContacts(node).add<Piece>();
+}
+
+/// Glints on what waits to be picked up, for the visits on which no hand points at it.
+void addGlints(Node& piece, Vec2 at, Vec2 area) {
+    ParticleSystem& glints = effects::twinkles(piece, {.at = at, .playOnEnable = true, .area = area});
+    glints.settings.rate = 1.2f;
+}
+
+/// Lays the dishes out on the table, each switched off until it is served.
+class Table {
+public:
+    Table(Node& root, EatScene& scene) : root_(root.addChild("dishes")), scene_(scene) {}
+
+    void addHandFoods() {
+        scene_.breadItem = addHandFood<EatBreadItem>("toast", "blue", EAT_BREAD, {0, 0.26f});
+        scene_.hambergerItem = addHandFood<EatHambergerItem>("hamburger", "green", EAT_HAMBERGER, {0, 0.5f});
+        scene_.chickenItem = addHandFood<EatChickenItem>("chicken", "salad", EAT_CHIKEN, {0, 0.3f});
+        scene_.sausageItem = addHandFood<EatSausageItem, EatSausageItem_ItemSausage>("sausage", "salad", EAT_SAUSAGE,
+                                                                                     {-0.02f, 0.22f});
+        auto& pizza = addPlate<EatPizzaItem>("pizza", "green", EAT_PIZZA);
+        for (const Vec2 side : {Vec2(-1, -1), {1, -1}, {-1, 1}, {1, 1}}) {
+            const std::string number = std::to_string(pizza.listItemPizza_OnebyOnes.size() + 1);
+            Node& slice = addSprite(pizza.node(), "food pizza " + number, "Eat/Food/pizza" + number,
+                                    pxOffset(side.x * 75, side.y * 42 - 14), pieceOrder)
+                              .node();
+            pizza.listItemPizza_OnebyOnes.push_back(makePiece<EatPizzaItem_ItemPizza>(slice, {170, 104}, side * 10.0f));
+        }
+        effects::steam(pizza.node(), {.at = {0, 0.4f}, .playOnEnable = true});
+        scene_.pizzaItem = pizza;
+    }
+
+    void addCake() {
+        auto& cake = addPlate<EatCakeItem>("cake", "pink", EAT_CAKE);
+        const auto addPiece = [&](const std::string& name, Vec2 foot, Vec2 size) -> EatCakeItem_ItemCake& {
+            SpriteRenderer& icon = addSprite(cake.node(), name, "", foot, pieceOrder);
+            auto& piece = makePiece<EatCakeItem_ItemCake>(icon.node(), size, {0, 14 - size.y / 2});
+            piece.iconCake = icon;
+            return piece;
+        };
+        cake.itemCakeAllIn = addPiece("food cake", pxOffset(0, 36), {260, 220});
+        for (const Vec2 foot : {pxOffset(-104, 22), pxOffset(104, 22), pxOffset(0, 50)}) {
+            const std::string number = std::to_string(cake.listItemCake_OnebyOnes.size() + 1);
+            auto& piece = addPiece("food cake " + number, foot, {116, 150});
+            piece.cakeType = Config::CAKE_TYPE::CAKE_TYPE_ONE_BY_ONE;
+            cake.listItemCake_OnebyOnes.push_back(piece);
+        }
+        scene_.cakeItem = cake;
+    }
+
+    void addFruitPlate() {
+        auto& plate = addPlate<EatFruit3yItem>("fruit", "blue", EAT_FRUIT3Y);
+        for (const Vec2 place : {pxOffset(0, -50), pxOffset(-102, 8), pxOffset(102, 8)}) {
+            const std::string number = std::to_string(plate.listItemFruits.size() + 1);
+            SpriteRenderer& icon = addSprite(plate.node(), "food fruit " + number, "", place, pieceOrder);
+            auto& piece = makePiece<EatFruit3yItem_ItemFruit>(icon.node(), {150, 150});
+            piece.iconFruit = icon;
+            plate.listItemFruits.push_back(piece);
+        }
+        scene_.fruit3yItem = plate;
+    }
+
+    void addBowls() {
+        // A spoon's own code poses its picture about a unit below its node.
+        const Vec2 spoonPlace{-0.67f, 1.44f};
+
+        auto& porridge = addBowl<EatBatChaoItem>("porridge", EAT_CHAO1Y);
+        porridge.iconChao = addSprite(porridge.node(), "porridge", "", {}, foodOrder);
+        porridge.piece = addSpoon<EatBatChaoItem_Thia>(porridge.node(), "porridge", spoonPlace);
+        effects::steam(porridge.node(), {.at = {-0.3f, 0.3f}, .scale = 0.8f, .playOnEnable = true});
+        scene_.batChaoItem = porridge;
+
+        auto& cereal = addBowl<EatBatNguCocItem>("cereal", EAT_CEREAL);
+        cereal.batAnimation = addSkeleton(cereal.node(), "cereal", "Eat/cereal_served", {}, foodOrder);
+        cereal.piece = addSpoon<EatBatNguCocItem_Thia>(cereal.node(), "cereal", spoonPlace);
+        scene_.batNguCocItem = cereal;
+
+        auto& yogurt = addBowl<EatYogurtItem>("yogurt", EAT_YOGURT);
+        yogurt.iconYogurt = addSprite(addMarker(yogurt.node(), "level", {0, -0.36f}), "yogurt", "", {}, foodOrder);
+        yogurt.levels = {food("yogurt1"), food("yogurt2"), food("yogurt3")};
+        auto& spoon = addSpoon<EatYogurtItem_Thia>(addMarker(yogurt.node(), "spoon", {-0.865f, 2.01f}), "yogurt",
+                                                   {0.195f, -0.82f});
+        spoon.helping->sprite = food("yogurt_helping");
+        yogurt.piece = spoon;
+        scene_.yogurtItem = yogurt;
+    }
+
+    void addSpaghetti() {
+        auto& plate = addPlate<EatSpaghettiItem>("spaghetti", "blue", EAT_SPAGHETTI);
+        plate.iconSpaghetti = addSprite(plate.node(), "spaghetti", "", {}, foodOrder);
+        plate.levels = {food("spaghetti1"), food("spaghetti2"), food("spaghetti3")};
+        SpriteRenderer& icon = addSprite(plate.node(), "food spaghetti", "Eat/Food/fork", pxOffset(50, -20), pieceOrder);
+        auto& fork = makePiece<EatSpaghettiItem_Thia>(icon.node(), {330, 190}, {-20, -20});
+        fork.iconThia = icon;
+        fork.helping = addSprite(icon.node(), "forkful", "Eat/Food/spaghetti_helping", {}, pieceOrder);
+        plate.piece = fork;
+        effects::steam(plate.node(), {.at = {-0.3f, 0.7f}, .scale = 0.8f, .playOnEnable = true});
+        scene_.spaghettiItem = plate;
+    }
+
+    void addDrinks() {
+        auto& bottle = addDrink<EatBinhSuaItem>(root_, "bottle", EAT_MILK1Y);
+        bottle.animation = addSkeleton(bottle.node(), "bottle", "Eat/bottle_served", {}, pieceOrder);
+        scene_.binhSuaItem = bottle;
+
+        auto& juice = addDrink<EatFruitJuiceItem>(root_, "juice", EAT_FRUITJUICE);
+        juice.animation = addSkeleton(juice.node(), "glass", "Eat/glass_served", {}, pieceOrder);
+        scene_.fruitJuiceItem = juice;
+
+        auto& milk = addHidden(root_, "milk set", {}).add<EatMilk3yItem>();
+        auto& cup = addDrink<EatMilk3yItem_ItemCoc>(milk.node(), "milk", EAT_MILK3K_DRINK);
+        cup.cocAnimation = addSkeleton(cup.node(), "back", "Eat/glass_served", {}, 7, {}, "milk_back");
+        cup.coc2Animation = addSkeleton(cup.node(), "front", "Eat/glass_served", {}, frontOrder, {}, "milk_front");
+        milk.itemCoc = cup;
+
+        const Vec2 foot = px(480, 664);
+        SkeletonAnimation& body = addSkeleton(milk.node(), "carton", "Eat/carton_served", foot);
+        body.node().add<Collider>(Shape::box(pxSize(180, 260), pxOffset(0, -112)));
+        milk.itemHopSua = body.node().add<EatMilk3yItem_ItemHopSua>();
+        milk.itemHopSua->hopSuaAnimation = body;
+        markHint(EAT_MILK3K_OPEN, foot + pxOffset(0, -100));
+        scene_.milk3YItem = milk;
+    }
+
+private:
+    static Node& addHidden(Node& parent, std::string name, Vec2 place) {
+        Node& node = parent.addChild(std::move(name), place);
+        node.setActive(false);
+        return node;
+    }
+
+    void markHint(Config::TUT_HANDGUIDE step, Vec2 place) {
+        scene_.startTranforms[step] = addMarker(root_, "hint " + nameOf(step), place);
+    }
+
+    template <class Dish>
+    Dish& addPlate(const std::string& name, const std::string& plate, Config::TUT_HANDGUIDE hint) {
+        Node& node = addHidden(root_, name + " plate", plateMiddle);
+        node.scale = Vec2(1.12f);
+        addSprite(node, "plate", "Eat/Food/plate_" + plate, {}, dishOrder);
+        markHint(hint, plateMiddle + pxOffset(10, -24));
+        return node.add<Dish>();
+    }
+
+    template <class Dish, class Piece = EatHandFood>
+    Dish& addHandFood(const std::string& name, const std::string& plate, Config::TUT_HANDGUIDE hint, Vec2 place) {
+        Dish& dish = addPlate<Dish>(name, plate, hint);
+        SpriteRenderer& icon = addSprite(dish.node(), "food " + name, "", place, pieceOrder);
+        Piece& piece = makePiece<Piece>(icon.node(), {300, 200});
+        piece.icon = icon;
+        piece.levels = {Sprite::find("Eat/Food/" + name + "0")};
+        for (int left = 1; left <= Dish::bites; ++left) piece.levels.push_back(food(name + std::to_string(left)));
+        addGlints(icon.node(), {}, {1.6f, 1});
+        dish.piece = piece;
+        return dish;
+    }
+
+    template <class Bowl>
+    Bowl& addBowl(const std::string& name, Config::TUT_HANDGUIDE hint) {
+        Node& node = addHidden(root_, name + " bowl", bowlOpening);
+        addSprite(node, "back", "Eat/Food/" + name + "_back", {}, dishOrder);
+        addSprite(node, "front", "Eat/Food/" + name + "_front", {}, frontOrder);
+        markHint(hint, bowlOpening + pxOffset(30, -30));
+        return node.add<Bowl>();
+    }
+
+    /// A spoon that can be taken by any part of its bowl.
+    template <class Spoon>
+    static Spoon& addSpoon(Node& parent, const std::string& name, Vec2 place) {
+        Node& node = parent.addChild("food " + name, place);
+        Spoon& spoon = makePiece<Spoon>(node, {290, 250}, {70, 130});
+        spoon.spriteThia_Khuay = food(name + "_spoon_standing");
+        spoon.spriteThia_An = food(name + "_spoon");
+        spoon.iconThia = addSprite(node, "spoon", "", {0.27f, -0.99f}, pieceOrder);
+        spoon.helping = addSprite(spoon.iconThia->node(), "spoonful", "", {}, pieceOrder);
+        addGlints(node, {1.1f, -0.8f}, Vec2(0.8f));
+        return spoon;
+    }
+
+    template <class Drink>
+    Drink& addDrink(Node& parent, const std::string& name, Config::TUT_HANDGUIDE hint) {
+        Node& node = addHidden(parent, "food " + name, drinkPlace);
+        Drink& drink = makePiece<Drink>(node, {190, 280}, {0, 20});
+        drink.shadow = addSprite(node, "shadow", "Eat/Drink/shadow", pxOffset(0, 138), dishOrder).node();
+        markHint(hint, drinkPlace + pxOffset(0, 40));
+        return drink;
+    }
+
+    Node& root_;
+    EatScene& scene_;
+};
+
+} // namespace
+
+void addEatDishes(Node& root, EatScene& scene) {
+    Table table(root, scene);
+    table.addHandFoods();
+    table.addCake();
+    table.addFruitPlate();
+    table.addBowls();
+    table.addSpaghetti();
+    table.addDrinks();
+}
+
+} // namespace nursery
