@@ -47,7 +47,7 @@ std::string chosenFruit() {
 
 void EatScene::onStart() {
     ZandleAdvertising::InterstitialAdCompleted.add(this, &EatScene::InterstitialAdCompleted);
-    if (ZandleManager::instance) ZandleManager::instance->LogCurrentScene("eat2", strings::lowerCase(node().name));
+    if (ZandleManager::instance) ZandleManager::instance->LogCurrentScene("eat2", lowerCase(node().name));
     HomeSceneBase::onStart();
 }
 
