@@ -1,6 +1,6 @@
 #include "feeding/eat/dishes/dishes.h"
-#include "table_walkthrough.h"
 #include "foundations/data/data_item_group.h"
+#include "table_walkthrough.h"
 
 namespace nursery {
 namespace {
@@ -143,9 +143,10 @@ TEST_F(Feeding, TheCupcakeLeavesItsCaseAndCanBeServedAgain) {
 }
 
 TEST_F(Feeding, StoredIdsThatAreGoneFallBack) {
-    const std::pair<Config::BABY_TYPE, bool*> visits[]{
-        {boy_1y, &Config::eat_makefruitjuice_finished}, {boy_1y, &Config::eat_makechao_finished},
-        {boy_3y, &Config::eat_makecereal_finished}, {boy_3y, &Config::eat_fruitcut_finished}};
+    const std::pair<Config::BABY_TYPE, bool*> visits[]{{boy_1y, &Config::eat_makefruitjuice_finished},
+                                                       {boy_1y, &Config::eat_makechao_finished},
+                                                       {boy_3y, &Config::eat_makecereal_finished},
+                                                       {boy_3y, &Config::eat_fruitcut_finished}};
     for (const auto& [who, cooked] : visits) {
         sitDown(who, [flag = cooked] {
             using enum Config::ITEM_TYPE;
@@ -167,7 +168,7 @@ TEST_F(Feeding, EveryChoiceHasItsPictures) {
     for (const std::string& id : DataItemGroup::of(Cake).ids())
         for (const char* frame : {"_1", "_2", "_3"}) EXPECT_TRUE(Sprite::find("Eat/Cake/" + id + frame)) << id;
     for (const DataItemGroupInfo& item : DataItemGroup::of(Yowl).items) {
-        EXPECT_EQ(item.icon.name(), item.id);
+        EXPECT_EQ(Sprite::load(item.icon).name(), item.id);
         EXPECT_TRUE(Sprite::find("clothes/jowl/jowl" + item.id)) << item.id;
     }
     for (const auto& [fruit, colour] : Config::dicFruitJuice_Colors) {
@@ -176,8 +177,8 @@ TEST_F(Feeding, EveryChoiceHasItsPictures) {
         EXPECT_EQ(glass.shownColor("juice"), colour) << fruit;
         scene().fruit3yItem->InitEatFruit3yItem(fruit);
         const bool isBig = the<EatFruit3yItem_ItemFruit>().fruitType != EatFruit3yItem_ItemFruit::ITEMFRUIT3Y_TYPE::ONE;
-        EXPECT_TRUE(!isBig || (Sprite::find("Eat/fruit/vo/" + fruit + "1.2") &&
-                               Sprite::find("Eat/fruit/vo/" + fruit + "1.3")));
+        EXPECT_TRUE(!isBig ||
+                    (Sprite::find("Eat/fruit/vo/" + fruit + "1.2") && Sprite::find("Eat/fruit/vo/" + fruit + "1.3")));
     }
 }
 

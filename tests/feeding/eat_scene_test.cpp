@@ -1,9 +1,9 @@
 #include <set>
 
 #include "feeding/eat/food_menu.h"
-#include "table_walkthrough.h"
 #include "foundations/data/config_baby_order.h"
 #include "foundations/loading/game_scene_manager.h"
+#include "table_walkthrough.h"
 
 namespace nursery {
 namespace {

@@ -11,7 +11,8 @@ namespace nursery {
 class TableWalkthrough : public Walkthrough {
 protected:
     /// Sits a baby that has had its bib lesson at the table; `before` stands for the scenes on the way there.
-    void sitDown(Config::BABY_TYPE baby, const std::function<void()>& before = [] {}) {
+    void sitDown(
+        Config::BABY_TYPE baby, const std::function<void()>& before = [] {}) {
         options.prepare = [before] {
             settings::setInt(EatScene::EATSCENE_FIRST, 1);
             before();
@@ -30,9 +31,7 @@ protected:
 
     /// Pages down the picker to a cell.
     void pick(const std::string& id) {
-        const auto inView = [&] {
-            return sees(id) && targets(id).front().rect.size().y > 100;
-        };
+        const auto inView = [&] { return sees(id) && targets(id).front().rect.size().y > 100; };
         for (int page = 0; page < 10 && !inView(); ++page) choose("down");
         choose(id);
     }

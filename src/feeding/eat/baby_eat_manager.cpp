@@ -154,9 +154,7 @@ void BabyEatManager::SetAnimation_WashMouth_Start(Config::PIZZA3Y_TYPE dish) {
 
 void BabyEatManager::BaybyAnimationCompleted(TrackEntry& entry) {
     using enum Config::BABY_ACTION_TYPE;
-    const auto is = [name = entry.name](auto... clips) {
-        return ((name == clips) || ...);
-    };
+    const auto is = [name = entry.name](auto... clips) { return ((name == clips) || ...); };
     const auto finish = [this](Config::BABY_ACTION_TYPE action) {
         SetIdle();
         if (action == EAT_MILK_FINISHED) SetMilk_WashMouth_Init();

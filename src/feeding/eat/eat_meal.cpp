@@ -50,10 +50,11 @@ void EatScene::WireMeal() {
     pizzaItem->InitCallBack(
         chewing(&indexChew, [](Baby& baby, int left) { baby.SetEat_Pizza_Dirty(left, EatPizzaItem::bites); }));
     fruit3yItem->InitCallBack(chewing(&indexFruit3Y, [](Baby&, int) {}));
-    cakeItem->InitCallBack({this, [this, chew = chewing(&indexChew, &Baby::SetEat_Cake_Dirty)](int left, Report report) {
-                                if (report == Report::MOUSE_DOWN) CakeItem_Pressed();
-                                chew(left, report);
-                            }});
+    cakeItem->InitCallBack(
+        {this, [this, chew = chewing(&indexChew, &Baby::SetEat_Cake_Dirty)](int left, Report report) {
+             if (report == Report::MOUSE_DOWN) CakeItem_Pressed();
+             chew(left, report);
+         }});
 }
 
 void EatScene::SetBabyLookTarget(Node& target) {
@@ -80,18 +81,25 @@ void EatScene::CakeItem_Pressed() {
 void EatScene::BabyManager_CallBack(Config::BABY_ACTION_TYPE action) {
     using enum Config::BABY_ACTION_TYPE;
     switch (action) {
-    case EAT_MILK_FINISHED:
-        binhSuaItem->SetEatMilk_Finished();
-        StartWiping();
-        break;
-    case EAT_FRUITJUICE_FINISHED: CupEmptied(); break;
-    case EAT_CHEW_FINISHED: ChewFinished(); break;
-    case EAT_MILK_FINISHED2:
-        if (IsEatingFruitPlate()) Config::isCompleteQuestTemp = true;
-        SetEatQuestFinished(currGameType);
-        break;
-    case EAT_FULL: ShowNextQuest(); break;
-    default: break;
+        case EAT_MILK_FINISHED:
+            binhSuaItem->SetEatMilk_Finished();
+            StartWiping();
+            break;
+        case EAT_FRUITJUICE_FINISHED:
+            CupEmptied();
+            break;
+        case EAT_CHEW_FINISHED:
+            ChewFinished();
+            break;
+        case EAT_MILK_FINISHED2:
+            if (IsEatingFruitPlate()) Config::isCompleteQuestTemp = true;
+            SetEatQuestFinished(currGameType);
+            break;
+        case EAT_FULL:
+            ShowNextQuest();
+            break;
+        default:
+            break;
     }
 }
 

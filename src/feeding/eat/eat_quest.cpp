@@ -56,11 +56,16 @@ void EatScene::SetEatQuestFinished(EAT_GAMETYPE kind) {
 void EatScene::ShowEatQuest() {
     if (Config::isEatCheckFinished) return babyManager->ShowEatNextQuest(Config::eatNextQuestInfo->icon);
     switch (Config::currEatBabyQuest) {
-    case SUA: return babyManager->ShowEatQuest(iconQuest_Sua);
-    case CHAO: return babyManager->ShowEatQuest(Config::isOneYearOld() ? iconQuest_Chao : iconQuest_Chao3Y);
-    case BANH: return babyManager->ShowEatQuest(iconQuest_Banh);
-    case HOAQUA: return babyManager->ShowEatQuest(iconQuest_HoaQua);
-    case YOWL: return;
+        case SUA:
+            return babyManager->ShowEatQuest(iconQuest_Sua);
+        case CHAO:
+            return babyManager->ShowEatQuest(Config::isOneYearOld() ? iconQuest_Chao : iconQuest_Chao3Y);
+        case BANH:
+            return babyManager->ShowEatQuest(iconQuest_Banh);
+        case HOAQUA:
+            return babyManager->ShowEatQuest(iconQuest_HoaQua);
+        case YOWL:
+            return;
     }
 }
 

@@ -133,24 +133,28 @@ void EatScene::MenuGroup_CallBack(EAT_GAMETYPE kind) {
 
     const bool isLittle = Config::isOneYearOld();
     switch (kind) {
-    case YOWL:
-        ShowYowlGroup();
-        if (isFirstVisit()) return menuGroup->HideMenuGroup();
-        break;
-    case SUA: isLittle ? load(GAME_SCENE::EatMakeMilk) : ShowMilk3yGroup(); break;
-    case CHAO:
-        if (isLittle) {
-            load(GAME_SCENE::EatMakeChao);
-        } else {
-            Config::SetCurrItemType(ITEM_TYPE::Pizza3y, "1");
-            UiItemGroup->ShowItemsGroup(*dataItemPizza3Y);
-        }
-        break;
-    case BANH:
-        Change_Cake(dataItemCakes->chosenId());
-        UiItemGroup->ShowItemsGroup(*dataItemCakes);
-        break;
-    case HOAQUA: load(isLittle ? GAME_SCENE::Eat_MakeFruitJuice : GAME_SCENE::Eat_FruitCut); break;
+        case YOWL:
+            ShowYowlGroup();
+            if (isFirstVisit()) return menuGroup->HideMenuGroup();
+            break;
+        case SUA:
+            isLittle ? load(GAME_SCENE::EatMakeMilk) : ShowMilk3yGroup();
+            break;
+        case CHAO:
+            if (isLittle) {
+                load(GAME_SCENE::EatMakeChao);
+            } else {
+                Config::SetCurrItemType(ITEM_TYPE::Pizza3y, "1");
+                UiItemGroup->ShowItemsGroup(*dataItemPizza3Y);
+            }
+            break;
+        case BANH:
+            Change_Cake(dataItemCakes->chosenId());
+            UiItemGroup->ShowItemsGroup(*dataItemCakes);
+            break;
+        case HOAQUA:
+            load(isLittle ? GAME_SCENE::Eat_MakeFruitJuice : GAME_SCENE::Eat_FruitCut);
+            break;
     }
     CheckShowEatQuest(kind);
     SetKhongAn(kind);
@@ -207,12 +211,24 @@ void EatScene::Pizza3yGroup_CallBack(PIZZA3Y_TYPE dish) {
     ResetAllItems();
     currPizza3yType = dish;
     switch (dish) {
-    case PIZZA3Y_TYPE::SPAGHETTI: serve(spaghettiItem, &EatSpaghettiItem::InitSpaghetti, EAT_SPAGHETTI); break;
-    case PIZZA3Y_TYPE::CHIKEN: serve(chickenItem, &EatChickenItem::InitEatChickenItem, EAT_CHIKEN); break;
-    case PIZZA3Y_TYPE::SAUSAGE: serve(sausageItem, &EatSausageItem::InitEatSausageItem, EAT_SAUSAGE); break;
-    case PIZZA3Y_TYPE::PIZZA: load(GAME_SCENE::Eat_MakePizza); break;
-    case PIZZA3Y_TYPE::HAMBERGER: load(GAME_SCENE::Eat_MakeHamberger); break;
-    case PIZZA3Y_TYPE::BREAD: load(GAME_SCENE::Eat_MakeBread); break;
+        case PIZZA3Y_TYPE::SPAGHETTI:
+            serve(spaghettiItem, &EatSpaghettiItem::InitSpaghetti, EAT_SPAGHETTI);
+            break;
+        case PIZZA3Y_TYPE::CHIKEN:
+            serve(chickenItem, &EatChickenItem::InitEatChickenItem, EAT_CHIKEN);
+            break;
+        case PIZZA3Y_TYPE::SAUSAGE:
+            serve(sausageItem, &EatSausageItem::InitEatSausageItem, EAT_SAUSAGE);
+            break;
+        case PIZZA3Y_TYPE::PIZZA:
+            load(GAME_SCENE::Eat_MakePizza);
+            break;
+        case PIZZA3Y_TYPE::HAMBERGER:
+            load(GAME_SCENE::Eat_MakeHamberger);
+            break;
+        case PIZZA3Y_TYPE::BREAD:
+            load(GAME_SCENE::Eat_MakeBread);
+            break;
     }
     if (!isKhongAn) menuGroup->HideMenuGroup();
 }
@@ -223,15 +239,17 @@ void EatScene::Milk3yGroup_CallBack(MILK3Y_TYPE drink) {
     SetKhongAn(SUA);
     giayLauValue = 1;
     switch (drink) {
-    case MILK3Y_TYPE::CEREAL: load(GAME_SCENE::Eat_MakeCereal); break;
-    case MILK3Y_TYPE::YOGURT:
-        yogurtItem->InitYogurt();
-        ShowTutorial_Dish(EAT_YOGURT);
-        break;
-    case MILK3Y_TYPE::MILK:
-        milk3YItem->InitMilk3Y();
-        ShowTutorial_Milk3Y_Click_HopSua();
-        break;
+        case MILK3Y_TYPE::CEREAL:
+            load(GAME_SCENE::Eat_MakeCereal);
+            break;
+        case MILK3Y_TYPE::YOGURT:
+            yogurtItem->InitYogurt();
+            ShowTutorial_Dish(EAT_YOGURT);
+            break;
+        case MILK3Y_TYPE::MILK:
+            milk3YItem->InitMilk3Y();
+            ShowTutorial_Milk3Y_Click_HopSua();
+            break;
     }
     if (!isKhongAn) menuGroup->HideMenuGroup();
 }

@@ -36,18 +36,23 @@ void EatPiecesDish::Serve(int pieces) {
 
 void EatPiecesDish::PieceReported(Report report) {
     switch (report) {
-    case Report::MOUSE_DOWN:
-        if (PassesPress()) Pass(report);
-        break;
-    case Report::MOUSE_UP:
-        --left;
-        Pass(report);
-        if (left == 0) EatScene::Ins->SetBaby_EndLookTarget();
-        break;
-    case Report::MOUSE_UP2: Pass(Report::MOUSE_UP); break;
-    case Report::TRIGGER_ENTER:
-    case Report::TRIGGER_EXIT: Pass(report); break;
-    default: break;
+        case Report::MOUSE_DOWN:
+            if (PassesPress()) Pass(report);
+            break;
+        case Report::MOUSE_UP:
+            --left;
+            Pass(report);
+            if (left == 0) EatScene::Ins->SetBaby_EndLookTarget();
+            break;
+        case Report::MOUSE_UP2:
+            Pass(Report::MOUSE_UP);
+            break;
+        case Report::TRIGGER_ENTER:
+        case Report::TRIGGER_EXIT:
+            Pass(report);
+            break;
+        default:
+            break;
     }
 }
 

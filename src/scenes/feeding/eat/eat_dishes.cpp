@@ -42,8 +42,8 @@ public:
         scene_.breadItem = addHandFood<EatBreadItem>("toast", "blue", EAT_BREAD, {0, 0.26f});
         scene_.hambergerItem = addHandFood<EatHambergerItem>("hamburger", "green", EAT_HAMBERGER, {0, 0.5f});
         scene_.chickenItem = addHandFood<EatChickenItem>("chicken", "salad", EAT_CHIKEN, {0, 0.3f});
-        scene_.sausageItem = addHandFood<EatSausageItem, EatSausageItem_ItemSausage>("sausage", "salad", EAT_SAUSAGE,
-                                                                                     {-0.02f, 0.22f});
+        scene_.sausageItem =
+            addHandFood<EatSausageItem, EatSausageItem_ItemSausage>("sausage", "salad", EAT_SAUSAGE, {-0.02f, 0.22f});
         auto& pizza = addPlate<EatPizzaItem>("pizza", "green", EAT_PIZZA);
         for (const Vec2 side : {Vec2(-1, -1), {1, -1}, {-1, 1}, {1, 1}}) {
             const std::string number = std::to_string(pizza.listItemPizza_OnebyOnes.size() + 1);
@@ -115,7 +115,8 @@ public:
         auto& plate = addPlate<EatSpaghettiItem>("spaghetti", "blue", EAT_SPAGHETTI);
         plate.iconSpaghetti = addSprite(plate.node(), "spaghetti", "", {}, foodOrder);
         plate.levels = {food("spaghetti1"), food("spaghetti2"), food("spaghetti3")};
-        SpriteRenderer& icon = addSprite(plate.node(), "food spaghetti", "Eat/Food/fork", pxOffset(50, -20), pieceOrder);
+        SpriteRenderer& icon =
+            addSprite(plate.node(), "food spaghetti", "Eat/Food/fork", pxOffset(50, -20), pieceOrder);
         auto& fork = makePiece<EatSpaghettiItem_Thia>(icon.node(), {330, 190}, {-20, -20});
         fork.iconThia = icon;
         fork.helping = addSprite(icon.node(), "forkful", "Eat/Food/spaghetti_helping", {}, pieceOrder);

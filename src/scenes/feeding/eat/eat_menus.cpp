@@ -53,8 +53,8 @@ template <class Choice>
 EatChoiceMenu<Choice>& addChoiceMenu(Node& canvas, const std::string& name,
                                      const std::vector<std::pair<std::string, Choice>>& choices) {
     const bool pages = choices.size() > 3;
-    Image& tray = addImage(canvas, name + " menu", "Picker/tray", {anchor::right, -104, 44},
-                           {180, pages ? 560.0f : 476.0f});
+    Image& tray =
+        addImage(canvas, name + " menu", "Picker/tray", {anchor::right, -104, 44}, {180, pages ? 560.0f : 476.0f});
     tray.fit = Image::Fit::Sliced;
     tray.border = Vec2(50);
     tray.raycastTarget = true;
