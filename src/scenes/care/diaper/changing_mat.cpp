@@ -34,7 +34,7 @@ void addLyingBaby(Node& root, DiaperScene& scene) {
     wear.isAutoWear = false;
     wear.dataWearConfig = &DataWearConfig::load("Data/Diaper/DataWearConfig");
     scene.effChoose = effects::sparkleBurst(root, {.at = hips, .scale = 1.3f});
-    scene.effWin = effects::confetti(root);
+    scene.effWin = effects::confetti(root, {.at = px(667, 140)});
 }
 
 /// `side` is 1 on the right and -1 on the left.

@@ -16,8 +16,6 @@ using Wear::WearScene;
 
 void addDressingBaby(Node& root, WearScene& scene) {
     scene.tham = addSprite(root, "rug", "", px(372, 678), 1);
-    scene.tham_boy = Sprite::load("Wear/rug_boy");
-    scene.tham_girl = Sprite::load("Wear/rug_girl");
 
     scene.animWearHello = "wear/hello";
     scene.animWearIdle = "wear/idle";
@@ -42,8 +40,6 @@ void addWardrobe(Node& canvas, WearScene& scene) {
     wardrobe.setActive(false);
     scene.viewPopup = addView(wardrobe, Motion::SlideRight);
     scene.wardrobe_bg = addImage(wardrobe, "wardrobe_bg", "");
-    scene.wardrobe_bg_boy = Sprite::load("Wear/wardrobe_boy");
-    scene.wardrobe_bg_girl = Sprite::load("Wear/wardrobe_girl");
 
     // A one-year-old has a category fewer.
     const float top = Config::isOneYearOld() ? 186 : 216, step = Config::isOneYearOld() ? 132 : 114;
@@ -58,12 +54,24 @@ void addWardrobe(Node& canvas, WearScene& scene) {
     scene.UiItemGroup = addVerticalPicker(wardrobe, "picker", {.lines = 2, .pin = Pin(0, -12)});
 }
 
+/// Only the version that will show, since a held sprite stays in memory.
+void loadFurniture(WearScene& scene) {
+    if (Config::isBoy()) {
+        scene.wardrobe_bg_boy = Sprite::load("Wear/wardrobe_boy");
+        scene.tham_boy = Sprite::load("Wear/rug_boy");
+    } else {
+        scene.wardrobe_bg_girl = Sprite::load("Wear/wardrobe_girl");
+        scene.tham_girl = Sprite::load("Wear/rug_girl");
+    }
+}
+
 } // namespace
 
 void buildDressingRoom(Node& root) {
     addCamera(root);
     addBackground(root, "Wear/room");
     auto& scene = root.addChild("WearScene").add<WearScene>();
+    loadFurniture(scene);
     addDressingBaby(root, scene);
     addWardrobe(addActivityCanvas(root, scene), scene);
 }
