@@ -5,12 +5,12 @@
 #include "cooking/juice/juice_scene.h"
 #include "foundations/config/config.h"
 #include "foundations/sound/sound_manager.h"
-#include "support/walkthrough.h"
+#include "feeding/table_walkthrough.h"
 
 namespace nursery {
 namespace {
 
-class Juice : public BabyWalkthrough {
+class Juice : public TableWalkthrough, public testing::WithParamInterface<Config::BABY_TYPE> {
 protected:
     /// Where the fridge shows a fruit or, with `isIt` off, any other.
     Vec2 inFridge(const std::string& name, bool isIt = true) {
@@ -38,13 +38,12 @@ protected:
         wait(0.3f);
         shot("juice_8_poured");
     }
-
-    static bool isBlending() { return bool(EatMakeFruitJuiceScene::instance); }
 };
 FOR_BABIES(Juice, boy_1y, girl_1y);
 
 TEST_P(Juice, TheChosenFruitIsBlendedAndDrunk) {
-    start("Eat_MakeFruitJuice");
+    sitDown(GetParam());
+    choose("fruits");
     tap("chuoi");
     wait(1);
     shot("juice_1_choice");
@@ -58,10 +57,22 @@ TEST_P(Juice, TheChosenFruitIsBlendedAndDrunk) {
     blend();
     tap("finish");
     waitForScene("Eat2");
+    wait(1.5f);
+    EXPECT_EQ(eatUp("juice_9_served"), 1);
+    wipe();
+
+    // On a later visit the banana waits in the fridge, and the finish button presses itself.
+    choose("fruits");
+    tap("lid");
+    drag(inFridge("chuoi"), "top");
+    blend();
+    waitForScene("Eat2", 8);
+    waitFor("food*");
 }
 
 TEST_P(Juice, OnlyTheChosenFruitGoesIntoTheOpenBlenderAndBackServesNothing) {
-    start("Eat_MakeFruitJuice");
+    sitDown(GetParam());
+    choose("fruits");
     drag(inFridge("tao"), "lid");
     tap("lid");
     drag(inFridge("tao", false), "top");
@@ -73,10 +84,14 @@ TEST_P(Juice, OnlyTheChosenFruitGoesIntoTheOpenBlenderAndBackServesNothing) {
 
     drag(inFridge("tao"), "top");
     EXPECT_FALSE(sees("fruit"));
+    tap(pixelOf({5.7f, -0.1f})); // The picker's middle cell, under its cover.
+    wait(0.5f);
+    EXPECT_EQ(Config::GetCurrItemType(Config::ITEM_TYPE::FruitJuice), "tao");
     blend();
     tap("back");
-    waitUntil([] { return !isBlending(); });
-    EXPECT_FALSE(Config::eat_makefruitjuice_finished);
+    waitForScene("Eat2");
+    wait(3);
+    EXPECT_FALSE(sees("food*"));
 }
 
 TEST_P(Juice, ACompletedOrderTicketClosesTheBlenderOnce) {
@@ -85,7 +100,7 @@ TEST_P(Juice, ACompletedOrderTicketClosesTheBlenderOnce) {
         for (const std::string& name : names) sprites.push_back(Sprite::load("Eat/fruit/icon/" + name));
         return sprites;
     };
-    start("Eat_MakeFruitJuice");
+    start("Eat_MakeFruitJuice", GetParam());
     tap("lid");
     waitFor("fruit");
     auto& scene = the<EatMakeFruitJuiceScene>();

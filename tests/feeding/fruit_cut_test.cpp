@@ -1,12 +1,12 @@
 #include "feeding/fruit_cut/fruit_cut_scene.h"
 #include "foundations/config/config.h"
 #include "foundations/data/data_item_group.h"
-#include "support/walkthrough.h"
+#include "feeding/table_walkthrough.h"
 
 namespace nursery {
 namespace {
 
-class FruitCut : public BabyWalkthrough {
+class FruitCut : public TableWalkthrough, public testing::WithParamInterface<Config::BABY_TYPE> {
 protected:
     /// The outline that looks like a piece.
     Vec2 outlineOf(const std::string& fruit, int piece) {
@@ -18,6 +18,7 @@ protected:
     }
 
     void cut() {
+        waitFor("duahau");
         tap("close");
         waitFor("knife");
         wait(0.4f);
@@ -43,7 +44,8 @@ protected:
 FOR_BABIES(FruitCut, boy_3y, girl_3y);
 
 TEST_P(FruitCut, TheChosenFruitIsCutAndServed) {
-    start("Eat_FruitCut");
+    sitDown(GetParam());
+    choose("fruits");
     tap("duahau");
     wait(1);
     shot("cut_1_choice");
@@ -51,11 +53,21 @@ TEST_P(FruitCut, TheChosenFruitIsCutAndServed) {
     fillPlate("duahau");
     tap("finish");
     waitForScene("Eat2");
+    wait(1.5f);
+    EXPECT_EQ(eatUp("cut_6_served"), 5);
+    waitUntil([] { return Config::isCompleteQuestTemp; });
+
+    // A later visit starts from the same fruit, and the finish button presses itself.
+    choose("fruits");
+    cut();
+    fillPlate("duahau");
+    waitForScene("Eat2", 8);
+    waitFor("food*");
 }
 
 TEST_P(FruitCut, APieceGoesBackFromTheWrongPlaceAndBackServesNothing) {
-    options.prepare = [] { Config::SetCurrItemType(Config::ITEM_TYPE::Fruit, "no such fruit"); };
-    start("Eat_FruitCut");
+    sitDown(GetParam(), [] { Config::SetCurrItemType(Config::ITEM_TYPE::Fruit, "no such fruit"); });
+    choose("fruits");
     cut();
     // From above, so that it passes no other outline.
     const Node& piece = the<EatFruitCutScene>().listFruitCuts[0]->node();
@@ -70,8 +82,9 @@ TEST_P(FruitCut, APieceGoesBackFromTheWrongPlaceAndBackServesNothing) {
     fillPlate("bo");
     wait(4);
     tap("back");
-    waitUntil([] { return !EatFruitCutScene::instance; });
-    EXPECT_FALSE(Config::eat_fruitcut_finished);
+    waitForScene("Eat2");
+    wait(3);
+    EXPECT_FALSE(sees("food*"));
 }
 
 using Fruits = Walkthrough;
