@@ -3,9 +3,9 @@
 #include <set>
 
 #include "cooking/juice/juice_scene.h"
+#include "feeding/table_walkthrough.h"
 #include "foundations/config/config.h"
 #include "foundations/sound/sound_manager.h"
-#include "feeding/table_walkthrough.h"
 
 namespace nursery {
 namespace {

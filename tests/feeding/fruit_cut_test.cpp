@@ -1,7 +1,7 @@
 #include "feeding/fruit_cut/fruit_cut_scene.h"
+#include "feeding/table_walkthrough.h"
 #include "foundations/config/config.h"
 #include "foundations/data/data_item_group.h"
-#include "feeding/table_walkthrough.h"
 
 namespace nursery {
 namespace {
