@@ -218,10 +218,10 @@ TEST_F(PlayRoom, ThePianoAsksForEveryNoteAndThenPointsAtItsSongOnce) {
 }
 
 TEST_F(PlayRoom, EveryTrainIsLoadedAndCanBeLeftOnItsWay) {
-    const auto& board = part<TrainControl>();
     std::set<int> seen;
     for (int round = 0; round < 20 && (seen.size() < 3 || round < 5); ++round) {
         openBoard("train");
+        const auto& board = part<TrainControl>();
         seen.insert(board.currentTrain);
         ASSERT_EQ(targets("wagon*").size(), 4u);
         drag("load 0", fmt::format("wagon {}", (board.trainItemPeacesDrag[0]->id + 1) % 4));
@@ -235,6 +235,8 @@ TEST_F(PlayRoom, EveryTrainIsLoadedAndCanBeLeftOnItsWay) {
         wait(1.6f);
         shot(fmt::format("train_{}_leaving", board.currentTrain));
         if (round == 0) {
+            waitUntil([&] { return !tween::isTweening(board.trains[board.currentTrain]->node()); }, "the train to stop");
+            shot("train_stopped");
             waitForToys();
         } else {
             wait(2);
@@ -245,8 +247,8 @@ TEST_F(PlayRoom, EveryTrainIsLoadedAndCanBeLeftOnItsWay) {
 }
 
 TEST_F(PlayRoom, TheRingsGoOnInOrder) {
-    const auto& board = part<RingTowerControl>();
     openBoard("rings");
+    const auto& board = part<RingTowerControl>();
     shot("rings");
     drag(ringWithId(1), "tower");
     EXPECT_TRUE(babyClip().starts_with("play/sad"));

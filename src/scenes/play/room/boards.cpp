@@ -31,11 +31,9 @@ struct BoardParts {
 };
 
 template <class Board>
-BoardParts<Board> addBoard(Node& root, std::string name, int idGame, const char* animator = "PlayRoom/board") {
-    Node& node = root.addChild(std::move(name));
+BoardParts<Board> makeBoard(Node& node, const char* animator = "PlayRoom/board") {
     node.setActive(false);
     Board& board = node.add<Board>();
-    board.idGame = idGame;
     board.layerItem = layerMask(boardLayer);
     board.effWin = effects::confetti(node, {.at = px(760, 420)});
     board.effectCorrect = effects::sparkleBurst(node, {.scale = 1.3f});
@@ -143,8 +141,8 @@ Vec2 traySlot(int index) {
 
 } // namespace
 
-PlayInSiteMiniGameBase& addPianoBoard(Node& root, int idGame) {
-    auto [piano, content] = addBoard<PianoControl>(root, "piano board", idGame);
+void buildPianoBoard(Node& node) {
+    auto [piano, content] = makeBoard<PianoControl>(node);
     addSprite(content, "lid", "Piano/lid", px(940, 470), Backing - 1);
     addSprite(content, "case", "Piano/case", Vec2(0), Backing);
     addPianoKeys(content, piano);
@@ -164,11 +162,10 @@ PlayInSiteMiniGameBase& addPianoBoard(Node& root, int idGame) {
     piano.effSing = effects::notes(content);
     piano.effSong = effects::notes(content, {.at = px(667, 500), .scale = 1.3f, .area = {10, 0.4f}});
     piano.effSong->settings.loop = true;
-    return piano;
 }
 
-PlayInSiteMiniGameBase& addTrainBoard(Node& root, int idGame) {
-    auto [control, content] = addBoard<TrainControl>(root, "train board", idGame);
+void buildTrainBoard(Node& node) {
+    auto [control, content] = makeBoard<TrainControl>(node);
     addSprite(content, "land", "Train/land", pictureCentre, Backing);
     Node& window = content.addChild("window");
     window.addChild("mask", pictureCentre).add<SpriteMask>(Sprite::load("Train/window"));
@@ -183,11 +180,10 @@ PlayInSiteMiniGameBase& addTrainBoard(Node& root, int idGame) {
         piece.isDrag = true;
         control.trainItemPeacesDrag.emplace_back(piece);
     }
-    return control;
 }
 
-PlayInSiteMiniGameBase& addRingBoard(Node& root, int idGame) {
-    auto [control, content] = addBoard<RingTowerControl>(root, "ring board", idGame, "PlayRoom/tower");
+void buildRingBoard(Node& node) {
+    auto [control, content] = makeBoard<RingTowerControl>(node, "PlayRoom/tower");
     control.anim->on("GoodJob", {&control, &RingTowerControl::GoodJob});
     control.effectCorrect->node().position = px(790, 340);
 
@@ -209,11 +205,10 @@ PlayInSiteMiniGameBase& addRingBoard(Node& root, int idGame) {
         control.ringDrag.emplace_back(addPiece<RingItem>(
             content, fmt::format("ring {}", id), px(157.0f + 255 * id, 660), Shape::box(pxSize(250, 150)), Loose));
     }
-    return control;
 }
 
-PlayInSiteMiniGameBase& addNumberBoard(Node& root, int idGame) {
-    auto [control, content] = addBoard<ConnectNumberControl>(root, "number board", idGame);
+void buildNumberBoard(Node& node) {
+    auto [control, content] = makeBoard<ConnectNumberControl>(node);
     // The places lie in two rows, so a piece stays near the finger.
     control.offsetMouse = {0, 0.4f};
     addSprite(content, "board", "Numbers/board", pictureCentre, Backing);
@@ -236,7 +231,6 @@ PlayInSiteMiniGameBase& addNumberBoard(Node& root, int idGame) {
         piece.scaleDrag = Vec2(1.2f);
         control.itemDrag.emplace_back(piece);
     }
-    return control;
 }
 
 } // namespace nursery

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "play/room/play_in_site_mini_game_base.h"
+#include "engine/scene/node.h"
 
 namespace nursery {
 
-// The board games of the play room, each switched off until the toy `idGame` opens it. They lie on the table, whose
+// Each makes a node a board game of the play room, switched off until it is started. They lie on the table, whose
 // far edge is at y = 456, and leave the top left to the baby.
 
-Nuvo::PlayInSiteMiniGameBase& addPianoBoard(Node& root, int idGame);
-Nuvo::PlayInSiteMiniGameBase& addTrainBoard(Node& root, int idGame);
-Nuvo::PlayInSiteMiniGameBase& addRingBoard(Node& root, int idGame);
-Nuvo::PlayInSiteMiniGameBase& addNumberBoard(Node& root, int idGame);
+void buildPianoBoard(Node& node);
+void buildTrainBoard(Node& node);
+void buildRingBoard(Node& node);
+void buildNumberBoard(Node& node);
 
 } // namespace nursery

@@ -5,6 +5,7 @@
 #include "hub/baby/baby_config.h"
 #include "play/room/item_gift_in_site.h"
 #include "play/room/item_in_site.h"
+#include "play/room/play_in_site_mini_game_base.h"
 #include "play/room/play_in_site_scene.h"
 #include "scenes/kit/activity.h"
 #include "scenes/kit/baby.h"
@@ -128,6 +129,13 @@ void seatBaby(Node& furniture, PlayInSiteScene& room) {
     spray.drag = 1;
 }
 
+void addTable(Node& furniture) {
+    Node& table = addSprite(furniture, "table", "PlayRoom/table", px(667, 456), Table).node();
+    addSprite(table, "drawing", "PlayRoom/drawing", pxOffset(-470, 96), Table);
+    addSprite(table, "bricks", "PlayRoom/bricks", pxOffset(500, 44), Table);
+    table.setActive(false);
+}
+
 Nuvo::ItemGiftInSite& addSurprise(Node& root) {
     SkeletonAnimation& rig = addSkeleton(root, "surprise", "PlayRoom/gift", px(925, 704), Surprise);
     Node& node = rig.node();
@@ -141,10 +149,14 @@ Nuvo::ItemGiftInSite& addSurprise(Node& root) {
     return gift;
 }
 
+ItemInSite& findToy(const Node& root, Toy id) {
+    const auto toys = root.getAllInChildren<ItemInSite>();
+    return **std::ranges::find(toys, int(id), &ItemInSite::id);
+}
+
 /// What some toys do besides their reaction.
 void bindToys(Node& root, PlayInSiteScene& room) {
-    const auto toys = root.getAllInChildren<ItemInSite>();
-    const auto toy = [&](Toy id) -> ItemInSite& { return **std::ranges::find(toys, int(id), &ItemInSite::id); };
+    const auto toy = [&](Toy id) -> ItemInSite& { return findToy(root, id); };
 
     toy(Horse).onSelect.add(room, [&room] { room.ShowOrHidePillow(false); });
     toy(Horse).onUnSelect.add(room, [&room] { room.ShowOrHidePillow(true); });
@@ -160,6 +172,17 @@ void bindToys(Node& root, PlayInSiteScene& room) {
     toy(Bubbles).onUnSelect.add(cloud, [&cloud] { cloud.setActive(false); });
 }
 
+/// A board is built when its toy is tapped, in place of the last one: all four at once would hold too many pictures.
+void bindBoard(Node& root, PlayInSiteScene& room, Toy id, void (*build)(Node&)) {
+    findToy(root, id).onSelect.add(room, [&root, &room, id, build] {
+        if (room.currentMiniGame && room.currentMiniGame->idGame == id) return;
+        if (room.currentMiniGame) room.currentMiniGame->node().destroy();
+        auto& board = root.buildChild("board", build).require<Nuvo::PlayInSiteMiniGameBase>();
+        board.idGame = id;
+        room.miniGameControls = {board};
+    });
+}
+
 } // namespace
 
 void buildPlayRoom(Node& root) {
@@ -172,12 +195,13 @@ void buildPlayRoom(Node& root) {
     Node& furniture = root.addChild("furniture");
     addToys(furniture);
     seatBaby(furniture, room);
-    addSprite(furniture, "table", "PlayRoom/table", px(667, 456), Table).node().setActive(false);
+    addTable(furniture);
     room.parentItem = furniture.add<Animator>("PlayRoom/shelves");
     bindToys(root, room);
-
-    room.miniGameControls = {addPianoBoard(root, Piano), addTrainBoard(root, Train), addRingBoard(root, Rings),
-                             addNumberBoard(root, Numbers)};
+    bindBoard(root, room, Piano, buildPianoBoard);
+    bindBoard(root, room, Train, buildTrainBoard);
+    bindBoard(root, room, Rings, buildRingBoard);
+    bindBoard(root, room, Numbers, buildNumberBoard);
 
     Node& canvas = addActivityCanvas(root, room);
     room.btnBack = addRoundButton(canvas, "close board", Icon::Close, corner::topLeft);
