@@ -173,7 +173,7 @@ void buildTrainBoard(Node& node) {
         control.trains.emplace_back(addTrain(window, index, control.dataTrains.emplace_back()));
 
     Node& trayHolder = content.addChild("tray holder", trayCentre - TrainControl::trayPosition);
-    control.bgDrag = addSprite(trayHolder, "tray", "Train/tray", TrainControl::trayPosition, Tray).node();
+    control.bgDrag = addSprite(trayHolder, "tray", "PlayRoom/tray", TrainControl::trayPosition, Tray).node();
     for (int slot = 0; slot < 4; ++slot) {
         auto& piece = addPiece<TrainItemPeace>(*control.bgDrag, fmt::format("load {}", slot), traySlot(slot),
                                                Shape::box(pxSize(188, 190)), Loose);
@@ -201,9 +201,11 @@ void buildRingBoard(Node& node) {
         addSprite(on, "pole", "Rings/pole", pxOffset(0, -24), Fittings + 2 * id + 1).node().scale.y = 0.3f;
         on.setActive(false);
 
+        const Vec2 place = px(157.0f + 255 * id, 660);
+        addSprite(content, "mat", "Rings/mat", place + pxOffset(0, 28), Backing);
         control.dataRings.push_back({id, Sprite::load(sprite)});
         control.ringDrag.emplace_back(addPiece<RingItem>(
-            content, fmt::format("ring {}", id), px(157.0f + 255 * id, 660), Shape::box(pxSize(250, 150)), Loose));
+            content, fmt::format("ring {}", id), place, Shape::box(pxSize(250, 150)), Loose));
     }
 }
 
@@ -222,7 +224,7 @@ void buildNumberBoard(Node& node) {
         control.itemShadow.emplace_back(place);
     }
 
-    Node& tray = addSprite(content, "tray", "Train/tray", trayCentre, Tray).node();
+    Node& tray = addSprite(content, "tray", "PlayRoom/tray", trayCentre, Tray).node();
     for (int slot = 0; slot < 4; ++slot) {
         auto& piece = addPiece<ItemNumber>(tray, fmt::format("number {}", slot), traySlot(slot),
                                            Shape::box(pxSize(180, 180)), Loose);
