@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/graphics/texture_storage.h"
 #include "foundations/config/config.h"
 #include "foundations/sound/sound_manager.h"
 #include "play/boards/connect_number_control.h"
@@ -235,7 +236,8 @@ TEST_F(PlayRoom, EveryTrainIsLoadedAndCanBeLeftOnItsWay) {
         wait(1.6f);
         shot(fmt::format("train_{}_leaving", board.currentTrain));
         if (round == 0) {
-            waitUntil([&] { return !tween::isTweening(board.trains[board.currentTrain]->node()); }, "the train to stop");
+            waitUntil([&] { return !tween::isTweening(board.trains[board.currentTrain]->node()); },
+                      "the train to stop");
             shot("train_stopped");
             waitForToys();
         } else {
@@ -318,6 +320,19 @@ TEST_F(PlayRoom, APieceHeldWhileItsBoardClosesGoesBack) {
         EXPECT_TRUE(sees(name));
         closeBoard();
     }
+}
+
+TEST_F(PlayRoom, HoldsThePicturesOfOneBoardAtATime) {
+    const auto bytesWith = [&](const char* toy) {
+        openBoard(toy);
+        game().draw();
+        const std::size_t bytes = textureBytes();
+        closeBoard();
+        return bytes;
+    };
+    const std::size_t withRings = bytesWith("rings");
+    EXPECT_GT(bytesWith("piano"), withRings);
+    EXPECT_EQ(bytesWith("rings"), withRings);
 }
 
 } // namespace

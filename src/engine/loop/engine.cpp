@@ -5,6 +5,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/display.h"
 #include "engine/graphics/texture_storage.h"
+#include "engine/graphics/unused_textures.h"
 #include "engine/loop/frame.h"
 #include "engine/online/deployment.h"
 #include "engine/online/device.h"
@@ -62,6 +63,7 @@ void Engine::fingerUp(pointer::Finger finger) {
 
 void Engine::loadTextures() {
     Display::current();
+    if (unusedTextures::takeRequest()) sceneTextures_.clear();
     sceneTextures_ = heldContentTextures();
     std::vector<Texture*> textures;
     for (const TexturePtr& texture : sceneTextures_) textures.push_back(texture.get());

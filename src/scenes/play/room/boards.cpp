@@ -55,6 +55,14 @@ Piece& addPiece(Node& parent, std::string name, Vec2 position, Shape area, int o
     return piece;
 }
 
+/// Has a piece that waits to be dragged swell gently, a little after its neighbour.
+void beckon(Component& piece, int place) {
+    tween::scale(piece.node(), 1.07f, 0.7f)
+        .ease(Ease::InOutSine)
+        .delay(0.25f * place)
+        .loops(Tween::endless, Loop::Yoyo);
+}
+
 void addPianoKeys(Node& content, PianoControl& piano) {
     constexpr std::uint32_t tints[] = {0xe6f0fa, 0xffe0f0, 0xffdcd8, 0xffecd0, 0xfffad2,
                                        0xe6fbd4, 0xd5f7e6, 0xd8f5ff, 0xdfe5ff, 0xf5e0ff};
@@ -178,6 +186,7 @@ void buildTrainBoard(Node& node) {
         auto& piece = addPiece<TrainItemPeace>(*control.bgDrag, fmt::format("load {}", slot), traySlot(slot),
                                                Shape::box(pxSize(188, 190)), Loose);
         piece.isDrag = true;
+        beckon(piece, slot);
         control.trainItemPeacesDrag.emplace_back(piece);
     }
 }
@@ -204,8 +213,9 @@ void buildRingBoard(Node& node) {
         const Vec2 place = px(157.0f + 255 * id, 660);
         addSprite(content, "mat", "Rings/mat", place + pxOffset(0, 28), Backing);
         control.dataRings.push_back({id, Sprite::load(sprite)});
-        control.ringDrag.emplace_back(addPiece<RingItem>(
-            content, fmt::format("ring {}", id), place, Shape::box(pxSize(250, 150)), Loose));
+        control.ringDrag.emplace_back(
+            addPiece<RingItem>(content, fmt::format("ring {}", id), place, Shape::box(pxSize(250, 150)), Loose));
+        beckon(*control.ringDrag.back(), id);
     }
 }
 

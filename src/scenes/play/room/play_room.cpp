@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/graphics/unused_textures.h"
 #include "hub/baby/baby_config.h"
 #include "play/room/item_gift_in_site.h"
 #include "play/room/item_in_site.h"
@@ -99,6 +100,7 @@ void addToys(Node& furniture) {
 
 void seatBaby(Node& furniture, PlayInSiteScene& room) {
     Node& seat = furniture.addChild("seat", px(667, 652));
+    addSprite(seat, "shadow", "PlayRoom/shadow", pxOffset(10, 22), ToyShadows).node().scale = {2.8f, 2};
     room.pillow = addSprite(seat, "pillow", "PlayRoom/pillow", Vec2(0), Pillow).node();
     room.idleAnim = BabyConfig::ANIM_IDLE_NGOI_IDLE;
     room.baby = addBaby(seat, {.scale = 1.45f, .sortingOrder = Baby, .clip = room.idleAnim});
@@ -177,6 +179,7 @@ void bindBoard(Node& root, PlayInSiteScene& room, Toy id, void (*build)(Node&)) 
     findToy(root, id).onSelect.add(room, [&root, &room, id, build] {
         if (room.currentMiniGame && room.currentMiniGame->idGame == id) return;
         if (room.currentMiniGame) room.currentMiniGame->node().destroy();
+        unusedTextures::release();
         auto& board = root.buildChild("board", build).require<Nuvo::PlayInSiteMiniGameBase>();
         board.idGame = id;
         room.miniGameControls = {board};
