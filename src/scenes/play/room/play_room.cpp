@@ -167,7 +167,8 @@ void bindToys(Node& root, PlayInSiteScene& room) {
     toy(Gift).onSelect.add(&gift, &Nuvo::ItemGiftInSite::Select);
     toy(Gift).onUnSelect.add(&gift, &Nuvo::ItemGiftInSite::UnSelect);
 
-    ParticleSystem& bubbles = addPoppingBubbles(root, {.at = px(667, 560), .playOnEnable = true, .area = {7, 2}}, true);
+    ParticleSystem& bubbles =
+        addPoppingBubbles(root, {.at = px(667, 560), .playOnEnable = true, .area = {4.6f, 2}}, true);
     bubbles.settings.rate = 2.2f;
     Node& cloud = bubbles.node();
     toy(Bubbles).onSelect.add(cloud, [&cloud] { cloud.setActive(true); });
