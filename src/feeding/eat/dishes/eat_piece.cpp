@@ -82,6 +82,7 @@ void EatPiece::SetLifted(bool isLifted) {
 
 void EatCountedPiece::Serve(int bites) {
     bitesLeft = bites;
+    glints->setActive(true);
     Offer();
     Show();
 }
@@ -95,6 +96,7 @@ void EatCountedPiece::Released(bool isBite) {
     if (!isBite) ++bitesLeft;
     report(isBite ? Report::MOUSE_UP : Report::MOUSE_UP_NONE);
     if (bitesLeft <= 0) {
+        glints->setActive(false);
         SetItemDrag_Disable();
         EndLook();
     }

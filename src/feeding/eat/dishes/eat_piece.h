@@ -52,8 +52,10 @@ private:
 class EatCountedPiece : public EatPiece {
 public:
     int bitesLeft = 0;
+    /// Draws the eye while bites are left.
+    Ref<Node> glints;
 
-    virtual void Serve(int bites);
+    void Serve(int bites);
 
 protected:
     void Pressed() override;

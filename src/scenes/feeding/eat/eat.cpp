@@ -27,6 +27,7 @@ void addBabyAtTable(Node& root, EatScene& scene) {
     addSprite(root, "mat", "Eat/mat", px(667, 620), 2);
     // The arms, and what they hold, lie over the table.
     body.splitAt("clothes/bear", 3);
+    body.play("7.eatting/bib_on_top", true, 5).mixDuration = 0;
 
     BabyEatManager& baby = body.node().add<BabyEatManager>();
     baby.babyAnimation = body;
@@ -44,7 +45,7 @@ void addBabyAtTable(Node& root, EatScene& scene) {
     addRoundZone(root, "lips", mouth, 0.3f, EatGiayLauItem::mouthTag);
     scene.endWashMouthTranform = addMarker(root, "hint end", mouth);
     scene.listEfxLauMieng = {effects::sparkleBurst(root, {.at = mouth, .scale = 1.5f}),
-                             effects::stars(root, {.at = mouth + pxOffset(0, -60), .scale = 1.5f})};
+                             effects::stars(root, {.at = mouth + pxOffset(0, -60), .order = -1, .scale = 2.2f})};
 }
 
 void addTissues(Node& root, EatScene& scene) {
@@ -73,7 +74,9 @@ void buildEat(Node& root) {
     addEatMenus(canvas, scene);
     scene.progressBar = addProgressBar(canvas);
     // In its usual place the bar would lie on the baby's hair.
-    UiRect::of(scene.progressBar->view->node()).pin(anchor::topRight, {-272, -52});
+    Node& bar = scene.progressBar->view->node();
+    UiRect::of(bar).pin(anchor::topRight, {-232, -56});
+    bar.scale = Vec2(0.8f);
 }
 
 } // namespace nursery

@@ -28,9 +28,10 @@ Piece& makePiece(Node& node, Vec2 size, Vec2 middle = Vec2(0)) {
 }
 
 /// Glints on what waits to be picked up, for the visits on which no hand points at it.
-void addGlints(Node& piece, Vec2 at, Vec2 area) {
-    ParticleSystem& glints = effects::twinkles(piece, {.at = at, .playOnEnable = true, .area = area});
+void addGlints(EatCountedPiece& piece, Vec2 at, Vec2 area) {
+    ParticleSystem& glints = effects::twinkles(piece.node(), {.at = at, .playOnEnable = true, .area = area});
     glints.settings.rate = 1.2f;
+    piece.glints = glints.node();
 }
 
 /// Lays the dishes out on the table, each switched off until it is served.
@@ -52,7 +53,7 @@ public:
                               .node();
             pizza.listItemPizza_OnebyOnes.push_back(makePiece<EatPizzaItem_ItemPizza>(slice, {170, 104}, side * 10.0f));
         }
-        effects::steam(pizza.node(), {.at = {0, 0.4f}, .playOnEnable = true});
+        effects::steam(pizza.listItemPizza_OnebyOnes.front()->node(), {.at = {0, 0.2f}, .playOnEnable = true});
         scene_.pizzaItem = pizza;
     }
 
@@ -93,7 +94,7 @@ public:
         auto& porridge = addBowl<EatBatChaoItem>("porridge", EAT_CHAO1Y);
         porridge.iconChao = addSprite(porridge.node(), "porridge", "", {}, foodOrder);
         porridge.piece = addSpoon<EatBatChaoItem_Thia>(porridge.node(), "porridge", spoonPlace);
-        effects::steam(porridge.node(), {.at = {-0.3f, 0.3f}, .scale = 0.8f, .playOnEnable = true});
+        effects::steam(porridge.iconChao->node(), {.at = {-0.3f, 0.3f}, .scale = 0.8f, .playOnEnable = true});
         scene_.batChaoItem = porridge;
 
         auto& cereal = addBowl<EatBatNguCocItem>("cereal", EAT_CEREAL);
@@ -120,8 +121,9 @@ public:
         auto& fork = makePiece<EatSpaghettiItem_Thia>(icon.node(), {330, 190}, {-20, -20});
         fork.iconThia = icon;
         fork.helping = addSprite(icon.node(), "forkful", "Eat/Food/spaghetti_helping", {}, pieceOrder);
+        addGlints(fork, {0.7f, 0.5f}, Vec2(0.8f));
         plate.piece = fork;
-        effects::steam(plate.node(), {.at = {-0.3f, 0.7f}, .scale = 0.8f, .playOnEnable = true});
+        effects::steam(plate.iconSpaghetti->node(), {.at = {-0.3f, 0.7f}, .scale = 0.8f, .playOnEnable = true});
         scene_.spaghettiItem = plate;
     }
 
@@ -177,7 +179,7 @@ private:
         piece.icon = icon;
         piece.levels = {Sprite::find("Eat/Food/" + name + "0")};
         for (int left = 1; left <= Dish::bites; ++left) piece.levels.push_back(food(name + std::to_string(left)));
-        addGlints(icon.node(), {}, {1.6f, 1});
+        addGlints(piece, {}, {1.6f, 1});
         dish.piece = piece;
         return dish;
     }
@@ -200,7 +202,7 @@ private:
         spoon.spriteThia_An = food(name + "_spoon");
         spoon.iconThia = addSprite(node, "spoon", "", {0.27f, -0.99f}, pieceOrder);
         spoon.helping = addSprite(spoon.iconThia->node(), "spoonful", "", {}, pieceOrder);
-        addGlints(node, {1.1f, -0.8f}, Vec2(0.8f));
+        addGlints(spoon, {1.1f, -0.8f}, Vec2(0.8f));
         return spoon;
     }
 

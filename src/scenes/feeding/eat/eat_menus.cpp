@@ -110,9 +110,10 @@ void addEatMenus(Node& canvas, EatScene& scene) {
                                                               {"pizza", PIZZA},
                                                               {"hamburger", HAMBERGER},
                                                               {"banh_mi", BREAD}});
-    UIItemGroup& picker = addVerticalPicker(canvas, "picker", {.closeButton = true, .cells = 3.5f});
+    UIItemGroup& picker =
+        addVerticalPicker(canvas, "picker", {.closeButton = true, .cells = 3.5f, .pin = Pin(anchor::right, -98, 12)});
     // Above the picker's corner is the bubble's place.
-    UiRect::of(picker.btnClose->node()).pin(anchor::left, {-44, 40});
+    UiRect::of(picker.btnClose->node()).pin(anchor::left, {-48, -20});
     scene.UiItemGroup = picker;
     scene.dataItemYowls = &DataItemGroup::load("Data/Eat/bibs");
     scene.dataItemCakes = &DataItemGroup::load("Data/Eat/cakes");
