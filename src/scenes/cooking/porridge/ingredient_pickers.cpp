@@ -36,6 +36,10 @@ Group& addGroup(Node& canvas, std::string name, Config::ITEM_TYPE type, float ic
     group.scrollRect =
         addScrollList(panel, "list", {}, {cellSide, 3 * cellSide}, ScrollView::Axis::Vertical, Vec2(cellSide));
     group.content = group.scrollRect->content;
+    auto& grid = group.content->template require<GridLayout>();
+    grid.spacing = grid.padding = Vec2(0);
+    for (const Pin& end : {Pin(anchor::top, 0, -4), Pin(anchor::bottom, 0, 4)})
+        addImage(panel, "socket", "Picker/socket", end);
     group.upBtn = addRoundButton(panel, "up", Icon::Up, {anchor::top, 0, -4});
     group.downBtn = addRoundButton(panel, "down", Icon::Down, {anchor::bottom, 0, 4});
     group.closeBtn = addPlainButton(panel, "close", Icon::Tick, {anchor::topLeft, -56, -60});
