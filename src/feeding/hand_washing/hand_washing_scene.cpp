@@ -118,7 +118,7 @@ Routine Eat_HandWashingScene::SetState_Soap_BanhXaPhong_Enable() {
     progressBar->Show();
     banhXaPhong->SetBanhXaPhong_Enable();
     banhXaPhong->ShowBanhXaPhongSelected();
-    showDragHint(TUT_HANDGUIDE::EAT_HAND_WASHING_TOUCH_SOAP, *banhXaPhong);
+    ShowTutorial_DragBanhXaPhong();
     start(CheckHandDirty());
 }
 
@@ -161,13 +161,13 @@ void Eat_HandWashingScene::SetState_Water2() {
 
 Routine Eat_HandWashingScene::SetState_Water_PushSwitch() {
     co_await seconds(0.5f);
-    offerTap(TUT_HANDGUIDE::EAT_HAND_WASHING_TOUCH_WATERTAP_ON);
+    offerTap();
+    ShowTutorial_TouchPushWater_ON();
 }
 
-void Eat_HandWashingScene::offerTap(TUT_HANDGUIDE hint) {
+void Eat_HandWashingScene::offerTap() {
     pushWater->SetPushWater_Animation();
     pushWater->SetPushWater_Enable();
-    GameSceneManager::instance().TutShow_Touch_HandGuide(hint, *tutTranformParent, pushWater->node().worldPosition());
 }
 
 void Eat_HandWashingScene::PushWater_CallBack(bool isPushOn) {
@@ -190,7 +190,8 @@ Routine Eat_HandWashingScene::SetAllItemSoap_Finished() {
     handAnimation->setSlotsToSetupPose();
     handAnimation->slot("R_dirty").color = handAnimation->slot("L_dirty").color = {1, 1, 1, 0};
     co_await seconds(1.5f);
-    offerTap(TUT_HANDGUIDE::EAT_HAND_WASHING_TOUCH_WATERTAP_OFF);
+    offerTap();
+    ShowTutorial_TouchPushWater_OFF();
 }
 
 Routine Eat_HandWashingScene::ShowPushWater_Efx_OFF() {
@@ -214,7 +215,7 @@ Routine Eat_HandWashingScene::SetState_Blanket() {
     khanlauTay->ShowWiper_Animation();
     handBlanket_Left->node().setActive(true);
     handBlanket_Right->node().setActive(true);
-    showDragHint(TUT_HANDGUIDE::EAT_HAND_WASHING_TOUCH_WATERTAP_WIPER, *khanlauTay);
+    ShowTutorial_DragKhanLau();
 }
 
 void Eat_HandWashingScene::ItemWiper_CallBack(MOUSE_ITEM_TYPE type) {
@@ -258,6 +259,28 @@ void Eat_HandWashingScene::SetFinished() {
     finishedBtn->node().setActive(true);
     playSound(AudioType::Eat_finished);
     finishFlow_->SetFinishedBtn_Animation();
+}
+
+// Hints
+
+void Eat_HandWashingScene::ShowTutorial_DragBanhXaPhong() {
+    showDragHint(TUT_HANDGUIDE::EAT_HAND_WASHING_TOUCH_SOAP, *banhXaPhong);
+}
+
+void Eat_HandWashingScene::ShowTutorial_TouchPushWater_ON() {
+    showTapHint(TUT_HANDGUIDE::EAT_HAND_WASHING_TOUCH_WATERTAP_ON);
+}
+
+void Eat_HandWashingScene::ShowTutorial_TouchPushWater_OFF() {
+    showTapHint(TUT_HANDGUIDE::EAT_HAND_WASHING_TOUCH_WATERTAP_OFF);
+}
+
+void Eat_HandWashingScene::ShowTutorial_DragKhanLau() {
+    showDragHint(TUT_HANDGUIDE::EAT_HAND_WASHING_TOUCH_WATERTAP_WIPER, *khanlauTay);
+}
+
+void Eat_HandWashingScene::showTapHint(TUT_HANDGUIDE hint) {
+    GameSceneManager::instance().TutShow_Touch_HandGuide(hint, *tutTranformParent, pushWater->node().worldPosition());
 }
 
 void Eat_HandWashingScene::showDragHint(TUT_HANDGUIDE hint, const Component& tool) {

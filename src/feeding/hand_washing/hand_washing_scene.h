@@ -67,7 +67,7 @@ private:
     Routine SetState_Water();
     void SetState_Water2();
     Routine SetState_Water_PushSwitch();
-    void offerTap(Config::TUT_HANDGUIDE hint);
+    void offerTap();
     void PushWater_CallBack(bool isPushOn);
     Routine ShowPushWater_Efx_ON();
     Routine SetAllItemSoap_Finished();
@@ -81,6 +81,11 @@ private:
     Routine SetState_End();
     void SetFinished();
 
+    void ShowTutorial_DragBanhXaPhong();
+    void ShowTutorial_TouchPushWater_ON();
+    void ShowTutorial_TouchPushWater_OFF();
+    void ShowTutorial_DragKhanLau();
+    void showTapHint(Config::TUT_HANDGUIDE hint);
     void showDragHint(Config::TUT_HANDGUIDE hint, const Component& tool);
 
     Ref<FinishFlow> finishFlow_;
