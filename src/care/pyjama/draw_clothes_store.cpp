@@ -1,0 +1,101 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "care/pyjama/design_name.h"
+#include "care/pyjama/draw_clothes.h"
+#include "engine/base/log.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
+#include "engine/storage/settings.h"
+
+namespace nursery {
+namespace {
+
+constexpr int partCount = 4;
+
+std::string keyOf(const std::string& templateId) {
+    return "DrawClothes_" + templateId;
+}
+
+} // namespace
+
+std::vector<std::string> DrawClothes::GetCollectionName() const {
+    std::vector<std::string> names;
+    std::istringstream stored(settings::getString(keyOf(id)));
+    for (std::string name; std::getline(stored, name, '|');)
+        if (!name.empty()) names.push_back(name);
+    return names;
+}
+
+void DrawClothes::storeNames(const std::vector<std::string>& names) {
+    settings::setString(keyOf(id), fmt::format("{}", fmt::join(names, "|")));
+    settings::saveSoon();
+}
+
+void DrawClothes::SetCollectionName(const std::string& name) {
+    std::vector<std::string> names = GetCollectionName();
+    if (name.empty() || std::ranges::count(names, name) > 0) return;
+    names.push_back(name);
+    storeNames(names);
+}
+
+std::filesystem::path DrawClothes::folderOf(const std::string& name) const {
+    return dataFolder::path() / "DrawClothes" / id / name;
+}
+
+void DrawClothes::save(const SavedDesign& design) {
+    const std::filesystem::path folder = folderOf(design.name);
+    for (int index = 0; index < partCount; ++index)
+        if (!SaveToCollection(*design.parts[index], folder, index))
+            return logger::error("cannot write file={}/{}", folder.string(), index);
+    SetCollectionName(design.name);
+}
+
+std::vector<SavedDesign> DrawClothes::LoadCollection() const {
+    std::vector<SavedDesign> designs;
+    for (const std::string& name : GetCollectionName()) {
+        if (!designName::isValid(name)) continue;
+        SavedDesign design{.name = name};
+        for (int index = 0; index < partCount; ++index) design.parts[index] = LoadLocalFile(folderOf(name), index);
+        if (std::ranges::count(design.parts, nullptr) == 0) designs.push_back(std::move(design));
+    }
+    return designs;
+}
+
+void DrawClothes::DeleteFile(const std::string& name) {
+    if (!name.empty()) idCollection = name;
+    if (idCollection.empty()) return;
+    std::vector<std::string> names = GetCollectionName();
+    std::erase(names, idCollection);
+    storeNames(names);
+    if (!designName::isValid(idCollection)) return;
+
+    // A name with a "/" is a nested folder, so this one may hold another design's.
+    const auto liesInside = [this](const std::string& other) { return other.starts_with(idCollection + "/"); };
+    const std::filesystem::path folder = folderOf(idCollection);
+    if (std::ranges::none_of(names, liesInside)) {
+        files::removeTree(folder);
+    } else {
+        for (int index = 0; index < partCount; ++index) files::removeTree(folder / std::to_string(index));
+    }
+}
+
+bool DrawClothes::SaveToCollection(const Texture& texture, const std::filesystem::path& folder, int index) {
+    return SaveToLocalFile(folder, std::to_string(index), texture);
+}
+
+bool DrawClothes::SaveToLocalFile(const std::filesystem::path& folder, const std::string& fileName,
+                                  const Texture& texture) {
+    return files::write(folder / fileName, texture.toPng());
+}
+
+TexturePtr DrawClothes::LoadLocalFile(const std::filesystem::path& folder, int index) {
+    const auto bytes = files::read(folder / std::to_string(index));
+    TexturePtr texture = bytes ? Texture::fromPng(*bytes) : nullptr;
+    if (!texture) logger::debug("not found file={}/{}", folder.string(), index);
+    return texture;
+}
+
+} // namespace nursery

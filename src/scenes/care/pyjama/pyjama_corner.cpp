@@ -1,0 +1,200 @@
+#include "scenes/care/pyjama/pyjama_corner.h"
+
+#include "care/pyjama/wear_sleep_scene.h"
+#include "foundations/sound/sound_manager.h"
+#include "scenes/care/pyjama/templates.h"
+#include "scenes/kit/baby.h"
+#include "scenes/kit/effects.h"
+#include "scenes/kit/hints.h"
+#include "scenes/kit/sound_cues.h"
+#include "scenes/kit/ui.h"
+#include "scenes/kit/world.h"
+
+namespace nursery {
+namespace {
+
+using namespace pyjama;
+
+// Places on the canvas, from its middle.
+constexpr Vec2 samplesToggleAt{558, 90}, designToggleAt{558, -110};
+constexpr Vec2 matAt{132, 4}, choicesAt{540, -46};
+constexpr Vec2 smallCell{96, 94};
+
+Prefab marker(std::string sprite) {
+    return {"marker", [sprite](Node& node) { node.add<Image>(Sprite::load(sprite)); }};
+}
+
+Prefab choiceCell() {
+    return {"choice", [](Node& node) {
+                UiRect::of(node).setSize(smallCell);
+                auto& cell = node.add<WearSleepItemBase>();
+                cell.imgItem = addImage(node, "icon", "", {}, Vec2(88));
+                cell.button = makeButton(node);
+                cell.button->Button().hitPadding = 3;
+            }};
+}
+
+template <class List>
+List& addList(Node& parent, std::string name, Pin pin, Vec2 size, Vec2 cellSize, int columns) {
+    Node& node = addSheet(parent, std::move(name));
+    addView(node, Motion::Fade);
+    List& list = node.add<List>();
+    list.scrollRect = addScrollList(node, "list", pin, size, ScrollView::Axis::Vertical, cellSize, columns);
+    list.content = list.scrollRect->content;
+    list.numOfRowCol = columns;
+    list.selectItemPrefab = marker(cellSize == largeCell ? "WearSleep/marker_large" : "WearSleep/marker_small");
+    if constexpr (std::derived_from<List, WearSleepGroupOfDesigns>) {
+        list.itemPrefabClothes1 = thumbnailCell(Age::One);
+        list.itemPrefabClothes2 = thumbnailCell(Age::Three);
+    }
+    return list;
+}
+
+Toggle& addToggle(Node& parent, std::string name, Pin pin, Vec2 size, ToggleGroup& group, bool isOn = false) {
+    Toggle& toggle = addBox(parent, std::move(name), pin, size).add<Toggle>(isOn);
+    toggle.setGroup(group);
+    squeezeOnPress(toggle);
+    toggle.onDown.add(toggle, [] { SoundManager::Ins().PlaySoundCommom(AudioType::DataSoundCommom_click); });
+    return toggle;
+}
+
+void addPanelToggles(Node& canvas, WearSleepScene& scene) {
+    Node& node = addSheet(canvas, "toggles");
+    ToggleGroup& group = node.add<ToggleGroup>();
+    group.allowSwitchOff = true;
+    const auto add = [&](const std::string& name, Vec2 at) -> Toggle& {
+        Toggle& toggle = addToggle(node, name, at, Vec2(164), group);
+        toggle.whenOn = addImage(toggle.node(), "ring", "WearSleep/open_ring").node();
+        addImage(toggle.node(), "picture", "WearSleep/open_" + name);
+        return toggle;
+    };
+    scene.toggleSample = add("samples", samplesToggleAt);
+    scene.toggleDraw = add("design", designToggleAt);
+    node.add<Animator>("WearSleep/beckon");
+}
+
+UIWearSleepSample& addSamplePanel(Node& canvas) {
+    constexpr Vec2 at{136, 0};
+    auto& panel = addSheet(canvas, "sample panel").add<UIWearSleepSample>();
+    Node& body = addSheet(panel.node(), "view");
+    body.setActive(false);
+    panel.view = addView(body, Motion::SlideRight);
+    addPanel(body, "panel", at, {646, 640});
+
+    auto& list = addList<WearSleepGroupSample>(body, "pyjamas", at, {612, 556}, largeCell, 3);
+    list.itemPrefab = sampleCell();
+    list.upBtn = addRoundButton(list.node(), "up", Icon::Up, at + Vec2(0, 320));
+    list.downBtn = addRoundButton(list.node(), "down", Icon::Down, at - Vec2(0, 318));
+    panel.groupSample = list;
+    return panel;
+}
+
+UIToolSticker& addStickerTools(Node& body) {
+    auto& tools = addBox(body, "sticker tools", {40, -294}).add<UIToolSticker>();
+    Node& row = addBox(tools.node(), "view");
+    row.setActive(false);
+    tools.view = addView(row, Motion::Pop);
+    tools.btnDown = addImageButton(row, "shrink sticker", "WearSleep/shrink", {-153, 0});
+    tools.btnUp = addImageButton(row, "grow sticker", "WearSleep/grow", {-51, 0});
+    tools.btnDelete = addRoundButton(row, "delete sticker", Icon::Delete, {51, 0});
+    tools.btnClose = addRoundButton(row, "close tools", Icon::Down, {153, 0});
+    return tools;
+}
+
+/// The templates and the hint are in world units, but come and go with the panel.
+void addWorktop(Node& body, WearSleepScene& scene) {
+    Image& mat = addImage(body, "mat", "WearSleep/mat", matAt);
+    mat.raycastTarget = true;
+    scene.uiRaycastSticker = mat.node();
+
+    Node& worktop = mat.node().addChild("worktop");
+    worktop.scale = Vec2(pixelsPerUnit);
+    scene.drawClothes1Y = addTemplate(worktop, Age::One);
+    scene.drawClothes3Y = addTemplate(worktop, Age::Three);
+    scene.currentDrawClothes = Config::isOneYearOld() ? scene.drawClothes1Y : scene.drawClothes3Y;
+    scene.paintLayerMask = layerMask(partLayer);
+    scene.paintLayerMaskSticker = layerMask(stickerLayer);
+    scene.stickerOrder = stickerOrder;
+
+    const Vec2 blue = (choicesAt + Vec2(-51, -50) - matAt) / pixelsPerUnit;
+    scene.animTutDraw = addHintAnimator(worktop, "hints", {{"DrawColor1", {blue}}, {"DrawColor2", {{0, 0.5f}}}});
+    scene.animTutDraw->node().setActive(false);
+}
+
+/// It covers the toggles: only its own buttons lead out of it.
+UIWearSleepDraw& addDesignPanel(Node& canvas, WearSleepScene& scene) {
+    auto& panel = addSheet(canvas, "design panel").add<UIWearSleepDraw>();
+    panel.node().setActive(false);
+    Node& body = addSheet(panel.node(), "view");
+    panel.view = addView(body, Motion::SlideRight);
+    addPanel(body, "panel", {238, 0}, {846, 736});
+    addWorktop(body, scene);
+    panel.dataPaint = "Paint";
+    panel.dataPattern = "Pattern";
+    panel.dataSticker = "Sticker";
+    panel.toggleDraw = scene.toggleDraw;
+
+    ToggleGroup& tabs = body.add<ToggleGroup>();
+    const auto addTab = [&](const std::string& name, float x, bool isOn) -> Toggle& {
+        Toggle& tab = addToggle(body, name + " tab", {x, 300}, {104, 96}, tabs, isOn);
+        tab.whenOff = addImage(tab.node(), "off", "WearSleep/tab_off").node();
+        tab.whenOn = addImage(tab.node(), "on", "WearSleep/tab_on").node();
+        addImage(tab.node(), "picture", "WearSleep/tab_" + name);
+        return tab;
+    };
+    panel.togglePaint = addTab("paint", 136, true);
+    panel.togglePattern = addTab("pattern", 254, false);
+    panel.toggleSticker = addTab("sticker", 372, false);
+
+    panel.groupItem = addList<WearSleepGroupItem>(body, "choices", choicesAt, {214, 608}, smallCell, 2);
+    panel.groupItem->itemPrefab = choiceCell();
+    auto& grid = panel.groupItem->content->require<GridLayout>();
+    grid.spacing = grid.padding = Vec2(6);
+    panel.groupItemCollection = addList<WearSleepGroupItemCollection>(body, "designs", choicesAt, {214, 608}, largeCell, 1);
+    panel.groupItemCollection->node().setActive(false);
+
+    panel.btnDelete = addRoundButton(body, "clear", Icon::Replay, {-110, 300});
+    panel.btnClose = addRoundButton(body, "close", Icon::Close, {596, 306});
+    Node& corner = addBox(body, "corner", {356, -292});
+    corner.scale = Vec2(1.2f);
+    panel.btnTick = addRoundButton(corner, "tick", Icon::Tick);
+    scene.uiToolSticker = addStickerTools(body);
+    return panel;
+}
+
+void addBabyOnRug(Node& root, WearSleepScene& scene) {
+    const bool sits = Config::isOneYearOld();
+    const std::string clips = sits ? "pyjama/1y/" : "pyjama/3y/";
+    scene.animWearHello = clips + "hello";
+    scene.animWearIdle = clips + "idle";
+    scene.animWearShirt = {clips + "admire", clips + "cheer", clips + "cosy"};
+    scene.baby = addBaby(root, {.at = px(667, 700),
+                                .scale = sits ? 1.65f : 1.55f,
+                                .sortingOrder = 2,
+                                .clip = scene.animWearIdle,
+                                .isDressed = false,
+                                .hasShadow = true});
+    soundEvents(*scene.baby, "WearSleep");
+    scene.effWear = effects::sparkleBurst(scene.baby->node(), {.at = {0, sits ? 0.6f : 1}, .scale = 0.9f});
+}
+
+} // namespace
+
+void buildPyjamaCorner(Node& root) {
+    addCamera(root);
+    addBackground(root, "WearSleep/room");
+    auto& scene = root.addChild("WearSleepScene").add<WearSleepScene>();
+    addBabyOnRug(root, scene);
+    scene.tutSample = addHintHand(root, "hint", {samplesToggleAt / pixelsPerUnit}).node();
+
+    Node& canvas = addCanvas(root);
+    scene.rectTransformCanvas = canvas.require<Canvas>();
+    scene.backBtn = addBackButton(canvas);
+    scene.btnNext = addNextButton(canvas);
+    scene.btnNext->node().setActive(false);
+    addPanelToggles(canvas, scene);
+    scene.uiWearSleepSample = addSamplePanel(canvas);
+    scene.uiWearSleepDraw = addDesignPanel(canvas, scene);
+}
+
+} // namespace nursery
