@@ -20,7 +20,9 @@ TexturePtr generate(int width, int height, ColorAt colorAt) {
 Color sample(const Texture& texture, float x, float y) {
     const int left = int(x), bottom = int(y);
     const int right = std::min(left + 1, texture.width() - 1), top = std::min(bottom + 1, texture.height() - 1);
-    const auto along = [&](int row) { return mix(texture.pixel(left, row), texture.pixel(right, row), x - float(left)); };
+    const auto along = [&](int row) {
+        return mix(texture.pixel(left, row), texture.pixel(right, row), x - float(left));
+    };
     return mix(along(bottom), along(top), y - float(bottom));
 }
 

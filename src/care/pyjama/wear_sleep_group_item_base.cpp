@@ -52,7 +52,7 @@ void WearSleepGroupItemBase::TouchClose() {
 void WearSleepGroupItemBase::Init() {
     isInitFinished = std::exchange(isInitFirst, true);
     parkMarker();
-    for (const auto cells = content->children(); Node* cell : cells) {
+    for (const auto cells = content->children(); Node * cell : cells) {
         cell->setActive(false);
         cell->destroy();
     }

@@ -29,7 +29,8 @@ void WearSleepGroupItem::ShowItemsGroup(const std::string& name) {
 
 void WearSleepGroupItem::InitListYowlItems() {
     std::vector<Node*> cells;
-    for (const WearSleepDataInfo& item : dataItemGroup.items) cells.push_back(&SpawnItem(item.id, item.icon, itemPrefab));
+    for (const WearSleepDataInfo& item : dataItemGroup.items)
+        cells.push_back(&SpawnItem(item.id, item.icon, itemPrefab));
 
     const TypeWearSleep type = dataItemGroup.typeWearSleep;
     if (cells.empty() || type == TypeWearSleep::Sticker || std::ranges::count(listTypeOnClicked, type) > 0) return;

@@ -150,7 +150,8 @@ UIWearSleepDraw& addDesignPanel(Node& canvas, WearSleepScene& scene) {
     panel.groupItem->itemPrefab = choiceCell();
     auto& grid = panel.groupItem->content->require<GridLayout>();
     grid.spacing = grid.padding = Vec2(6);
-    panel.groupItemCollection = addList<WearSleepGroupItemCollection>(body, "designs", choicesAt, {214, 608}, largeCell, 1);
+    panel.groupItemCollection =
+        addList<WearSleepGroupItemCollection>(body, "designs", choicesAt, {214, 608}, largeCell, 1);
     panel.groupItemCollection->node().setActive(false);
 
     panel.btnDelete = addRoundButton(body, "clear", Icon::Replay, {-110, 300});
@@ -175,7 +176,7 @@ void addBabyOnRug(Node& root, WearSleepScene& scene) {
                                 .isDressed = false,
                                 .hasShadow = true});
     soundEvents(*scene.baby, "WearSleep");
-    scene.effWear = effects::sparkleBurst(scene.baby->node(), {.at = {0, sits ? 0.6f : 1}, .scale = 0.9f});
+    scene.effWear = effects::sparkleBurst(scene.baby->node(), {.at = {0, sits ? 0.6f : 1}, .scale = 0.75f});
 }
 
 } // namespace

@@ -16,10 +16,10 @@ struct PartPlace {
 /// The baby's hips, from which the drawings measure, and how much larger than on the baby they are.
 constexpr Vec2 hips{0, -108};
 constexpr float enlarged = 3.2f;
-const PartPlace places[] = {{"right", hips + enlarged * Vec2(64, 63), 0},
-                            {"left", hips + enlarged * Vec2(-64, 63), 1},
-                            {"body1", hips + enlarged * Vec2(0, 55), 3},
-                            {"body2", hips + enlarged * Vec2(0, -2), 2}};
+const PartPlace places[] = {{"right", hips + enlarged* Vec2(64, 63), 0},
+                            {"left", hips + enlarged* Vec2(-64, 63), 1},
+                            {"body1", hips + enlarged* Vec2(0, 55), 3},
+                            {"body2", hips + enlarged* Vec2(0, -2), 2}};
 
 std::string idOf(Age age) {
     return age == Age::One ? "Pyjama1Y" : "Pyjama3Y";
@@ -85,7 +85,8 @@ DrawClothes& addTemplate(Node& parent, Age age) {
 
 Prefab sampleCell() {
     return {"sample", [](Node& node) {
-                makeHangerCell<WearSleepItemBase>(node).imgItem = addImage(node, "icon", "", {0, -14}, {166, 156});
+                auto& cell = makeHangerCell<WearSleepItemBase>(node);
+                cell.imgItem = addImage(node, "icon", "", {0, -14}, {166, 156});
             }};
 }
 

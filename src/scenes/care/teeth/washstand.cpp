@@ -24,7 +24,7 @@ constexpr float babyScale = 2.5f;
 /// Back to front. The brush is raised to 4 once it has its paste.
 enum Order { Baby, Dirt, Washstand, Brush, Beaker = 5, Foam, Tools };
 
-const Vec2 mouthAt = px(667, 442), brushAt = px(300, 478), laidOutAt = px(240, 415), tubeAt = px(120, 696),
+const Vec2 mouthAt = px(667, 442), brushAt = px(280, 433), laidOutAt = px(250, 415), tubeAt = px(120, 696),
            cupAt = px(1026, 634), towelAt = px(1222, 642);
 
 template <class Tool>
@@ -44,15 +44,15 @@ void addStep(BrushTeethScene& scene, const ItemBrushBase& tool) {
     scene.stepManager->steps.push_back({item});
 }
 
-ParticleSystem& addFoam(Node& root, std::string name, Vec2 area, float size) {
-    auto& foam = root.addChild(std::move(name), mouthAt + pxOffset(0, 14))
+ParticleSystem& addFoam(Node& root) {
+    auto& foam = root.addChild("foam", mouthAt + pxOffset(0, 14))
                      .add<ParticleSystem>(ParticleSettings{
                          .sprites = {Sprite::load("BrushTeeth/foam"), Sprite::load("BrushTeeth/foam_bubble")},
                          .loop = true,
-                         .area = area,
+                         .area = pxSize(280, 140),
                          .lifetime = {0.8f, 1.3f},
                          .speed = {0.02f, 0.2f},
-                         .size = {size * 0.55f, size},
+                         .size = {0.65f, 1.2f},
                          .sizeOverLife = {0.2f, 1, 1, 1, 1, 0},
                          .rotation = {-40, 40}});
     foam.sortingOrder = Foam;
@@ -81,10 +81,13 @@ void addBabyAtSink(Node& root, BrushTeethScene& scene) {
     SkeletonAnimation& baby = addBaby(root, {.at = px(667, 910), .scale = babyScale, .clip = scene.animIdleTeeth});
     scene.baby = baby;
 
-    addDirt(baby, "teeth", teethSpot, "mouth", "BrushTeeth/plaque", Shape::box(pxSize(104, 56))).eff =
-        addFoam(root, "toothpaste foam", pxSize(270, 130), 1.25f);
+    addDirt(baby, "teeth", teethSpot, "mouth", "BrushTeeth/plaque", Shape::box(pxSize(104, 56))).eff = addFoam(root);
+    ParticleSystem& bubbles =
+        effects::soapBubbles(root, {.at = mouthAt, .playOnEnable = true, .area = pxSize(460, 120)});
+    bubbles.settings.lifetime = {1, 1.8f};
+    bubbles.settings.maxParticles = 12;
     addDirt(baby, "face", faceSpot, "face", "BrushTeeth/smears", Shape::box(pxSize(176, 96), pxOffset(0, -46))).eff =
-        addFoam(root, "soap foam", pxSize(440, 170), 0.6f);
+        bubbles;
 
     scene.effectTeeth =
         effects::twinkles(root, {.at = mouthAt, .scale = 1.3f, .playOnEnable = true, .area = pxSize(280, 130)}).node();
@@ -101,12 +104,13 @@ ItemBrush& addBrushAndTube(Node& root, BrushTeethScene& scene) {
     SpriteRenderer& picture = addSprite(holder, "brush", "", brushAt, Brush);
     Node& node = picture.node();
     node.rotation = 90;
-    node.add<Collider>(Shape::box(pxSize(330, 130), pxOffset(-45, -8)));
+    node.add<Collider>(Shape::box(pxSize(330, 130), pxOffset(-90, 12)));
     auto& brush = makeTool<ItemBrush>(node, ToolId::brush, teethSpot);
     auto& skin = node.add<ItemBrushSkin>();
     skin.rendererBrush = picture;
     brush.itemBrushSkin = skin;
-    brush.animBrush2 = addSkeleton(node, "paste", "BrushTeeth/paste", pxOffset(25, -46), Beaker);
+    addSprite(node, "lather", "BrushTeeth/lather", pxOffset(16, -26), Beaker).node().setActive(false);
+    brush.animBrush2 = addSkeleton(node, "paste", "BrushTeeth/paste", pxOffset(-20, -26), Beaker);
     addSprite(root, "beaker", "BrushTeeth/beaker", px(300, 698), Beaker);
 
     Animator& animator = holder.add<Animator>("BrushTeeth/holder");
@@ -135,12 +139,13 @@ ItemTowel& addTowel(Node& root) {
 }
 
 Animator& addHints(Node& root) {
-    Animator& hints = addHintAnimator(root, "hints",
-                                      {{"HandToothpasteClickFirst", {brushAt}},
-                                       {"HandToothpasteClick", {tubeAt + pxOffset(0, -110)}},
-                                       {"HandToothpasteMove", {laidOutAt, mouthAt + pxOffset(70, 0), mouthAt - pxOffset(70, 0)}},
-                                       {"CupMove", {cupAt, mouthAt}},
-                                       {"HandFace", {towelAt, mouthAt - pxOffset(150, 0), mouthAt + pxOffset(150, 0)}}});
+    Animator& hints =
+        addHintAnimator(root, "hints",
+                        {{"HandToothpasteClickFirst", {brushAt + pxOffset(20, 40)}},
+                         {"HandToothpasteClick", {tubeAt + pxOffset(0, -110)}},
+                         {"HandToothpasteMove", {laidOutAt, mouthAt + pxOffset(70, 0), mouthAt - pxOffset(70, 0)}},
+                         {"CupMove", {cupAt, mouthAt}},
+                         {"HandFace", {towelAt, mouthAt - pxOffset(150, 0), mouthAt + pxOffset(150, 0)}}});
     hints.node().setActive(false);
     return hints;
 }
@@ -163,7 +168,8 @@ void buildWashstand(Node& root) {
     addStep(scene, brush);
     addStep(scene, cup);
     addStep(scene, addTowel(root));
-    ParticleSystem& stars = effects::stars(root, {.at = mouthAt, .scale = 1.4f});
+    ParticleSystem& stars =
+        effects::stars(root, {.at = px(667, 330), .order = Baby - 1, .scale = 1.7f, .area = pxSize(640, 200)});
     scene.stepManager->onNextStep = {&stars, &ParticleSystem::restart};
     scene.animHand = addHints(root);
 
