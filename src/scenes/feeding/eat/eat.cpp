@@ -23,7 +23,7 @@ void addBabyAtTable(Node& root, EatScene& scene) {
     addSprite(root, "chair", "Eat/chair", px(667, 470), -2);
     SkeletonAnimation& body =
         addBaby(root, {.at = px(667, 535), .scale = 1.7f, .clip = std::string(BabyConfig::ANIM_IDLE_NGOI_IDLE)});
-    addSprite(root, "table", "Eat/table", px(667, 462), 1);
+    addSprite(root, "table", "Eat/table", px(667, 459), 1);
     addSprite(root, "mat", "Eat/mat", px(667, 620), 2);
     // The arms, and what they hold, lie over the table.
     body.splitAt("clothes/bear", 3);

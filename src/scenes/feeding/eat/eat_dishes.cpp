@@ -1,3 +1,5 @@
+#include <span>
+
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "feeding/eat/dishes/dishes.h"
@@ -16,8 +18,33 @@ const Vec2 plateMiddle = px(667, 618), bowlOpening = px(667, 548);
 const Vec2 drinkPlace{0, -1.5f};
 constexpr int dishOrder = 5, foodOrder = 6, pieceOrder = 8, frontOrder = 9;
 
-Sprite food(const std::string& name) {
-    return Sprite::load("Eat/Food/" + name);
+/// Loads a dish's pictures when it is first served: all fourteen at once would not fit a scene's textures.
+class DishPictures : public Component {
+public:
+    /// `sprite` belongs to a component on or below this node.
+    void want(Sprite& sprite, const std::string& name) { wanted_.emplace_back(&sprite, "Eat/Food/" + name); }
+
+    void onCreate() override {
+        for (const auto& [sprite, path] : wanted_) *sprite = Sprite::load(path);
+    }
+
+private:
+    std::vector<std::pair<Sprite*, std::string>> wanted_;
+};
+
+void setFood(Node& ofDish, Sprite& sprite, const std::string& picture) {
+    ofDish.getInParents<DishPictures>()->want(sprite, picture);
+}
+
+/// Gives the levels the pictures of a name, numbered from `first`.
+void setLevels(Node& ofDish, std::span<Sprite> levels, const std::string& name, int first = 1) {
+    for (Sprite& level : levels) setFood(ofDish, level, name + std::to_string(first++));
+}
+
+SpriteRenderer& addFood(Node& ofDish, std::string name, const std::string& picture, Vec2 place, int order) {
+    SpriteRenderer& icon = addSprite(ofDish, std::move(name), "", place, order);
+    setFood(ofDish, icon.sprite, picture);
+    return icon;
 }
 
 /// Makes a node a piece that is held by a box, given in design pixels from the node.
@@ -48,8 +75,8 @@ public:
         auto& pizza = addPlate<EatPizzaItem>("pizza", "green", EAT_PIZZA);
         for (const Vec2 side : {Vec2(-1, -1), {1, -1}, {-1, 1}, {1, 1}}) {
             const std::string number = std::to_string(pizza.listItemPizza_OnebyOnes.size() + 1);
-            Node& slice = addSprite(pizza.node(), "food pizza " + number, "Eat/Food/pizza" + number,
-                                    pxOffset(side.x * 75, side.y * 42 - 14), pieceOrder)
+            Node& slice = addFood(pizza.node(), "food pizza " + number, "pizza" + number,
+                                  pxOffset(side.x * 75, side.y * 42 - 14), pieceOrder)
                               .node();
             pizza.listItemPizza_OnebyOnes.push_back(makePiece<EatPizzaItem_ItemPizza>(slice, {170, 104}, side * 10.0f));
         }
@@ -104,10 +131,10 @@ public:
 
         auto& yogurt = addBowl<EatYogurtItem>("yogurt", EAT_YOGURT);
         yogurt.iconYogurt = addSprite(addMarker(yogurt.node(), "level", {0, -0.36f}), "yogurt", "", {}, foodOrder);
-        yogurt.levels = {food("yogurt1"), food("yogurt2"), food("yogurt3")};
+        setLevels(yogurt.node(), yogurt.levels, "yogurt");
         auto& spoon = addSpoon<EatYogurtItem_Thia>(addMarker(yogurt.node(), "spoon", {-0.865f, 2.01f}), "yogurt",
                                                    {0.195f, -0.82f});
-        spoon.helping->sprite = food("yogurt_helping");
+        setFood(yogurt.node(), spoon.helping->sprite, "yogurt_helping");
         yogurt.piece = spoon;
         scene_.yogurtItem = yogurt;
     }
@@ -115,12 +142,11 @@ public:
     void addSpaghetti() {
         auto& plate = addPlate<EatSpaghettiItem>("spaghetti", "blue", EAT_SPAGHETTI);
         plate.iconSpaghetti = addSprite(plate.node(), "spaghetti", "", {}, foodOrder);
-        plate.levels = {food("spaghetti1"), food("spaghetti2"), food("spaghetti3")};
-        SpriteRenderer& icon =
-            addSprite(plate.node(), "food spaghetti", "Eat/Food/fork", pxOffset(50, -20), pieceOrder);
+        setLevels(plate.node(), plate.levels, "spaghetti");
+        SpriteRenderer& icon = addFood(plate.node(), "food spaghetti", "fork", pxOffset(50, -20), pieceOrder);
         auto& fork = makePiece<EatSpaghettiItem_Thia>(icon.node(), {330, 190}, {-20, -20});
         fork.iconThia = icon;
-        fork.helping = addSprite(icon.node(), "forkful", "Eat/Food/spaghetti_helping", {}, pieceOrder);
+        fork.helping = addFood(icon.node(), "forkful", "spaghetti_helping", {}, pieceOrder);
         addGlints(fork, {0.7f, 0.5f}, Vec2(0.8f));
         plate.piece = fork;
         effects::steam(plate.iconSpaghetti->node(), {.at = {-0.3f, 0.7f}, .scale = 0.8f, .playOnEnable = true});
@@ -155,6 +181,7 @@ private:
     static Node& addHidden(Node& parent, std::string name, Vec2 place) {
         Node& node = parent.addChild(std::move(name), place);
         node.setActive(false);
+        node.add<DishPictures>();
         return node;
     }
 
@@ -166,7 +193,7 @@ private:
     Dish& addPlate(const std::string& name, const std::string& plate, Config::TUT_HANDGUIDE hint) {
         Node& node = addHidden(root_, name + " plate", plateMiddle);
         node.scale = Vec2(1.12f);
-        addSprite(node, "plate", "Eat/Food/plate_" + plate, {}, dishOrder);
+        addFood(node, "plate", "plate_" + plate, {}, dishOrder);
         markHint(hint, plateMiddle + pxOffset(10, -24));
         return node.add<Dish>();
     }
@@ -177,8 +204,9 @@ private:
         SpriteRenderer& icon = addSprite(dish.node(), "food " + name, "", place, pieceOrder);
         Piece& piece = makePiece<Piece>(icon.node(), {300, 200});
         piece.icon = icon;
-        piece.levels = {Sprite::find("Eat/Food/" + name + "0")};
-        for (int left = 1; left <= Dish::bites; ++left) piece.levels.push_back(food(name + std::to_string(left)));
+        const int first = Sprite::find("Eat/Food/" + name + "0") ? 0 : 1;
+        piece.levels.resize(Dish::bites + 1);
+        setLevels(dish.node(), std::span(piece.levels).subspan(first), name, first);
         addGlints(piece, {}, {1.6f, 1});
         dish.piece = piece;
         return dish;
@@ -187,8 +215,8 @@ private:
     template <class Bowl>
     Bowl& addBowl(const std::string& name, Config::TUT_HANDGUIDE hint) {
         Node& node = addHidden(root_, name + " bowl", bowlOpening);
-        addSprite(node, "back", "Eat/Food/" + name + "_back", {}, dishOrder);
-        addSprite(node, "front", "Eat/Food/" + name + "_front", {}, frontOrder);
+        addFood(node, "back", name + "_back", {}, dishOrder);
+        addFood(node, "front", name + "_front", {}, frontOrder);
         markHint(hint, bowlOpening + pxOffset(30, -30));
         return node.add<Bowl>();
     }
@@ -198,8 +226,8 @@ private:
     static Spoon& addSpoon(Node& parent, const std::string& name, Vec2 place) {
         Node& node = parent.addChild("food " + name, place);
         Spoon& spoon = makePiece<Spoon>(node, {290, 250}, {70, 130});
-        spoon.spriteThia_Khuay = food(name + "_spoon_standing");
-        spoon.spriteThia_An = food(name + "_spoon");
+        setFood(node, spoon.spriteThia_Khuay, name + "_spoon_standing");
+        setFood(node, spoon.spriteThia_An, name + "_spoon");
         spoon.iconThia = addSprite(node, "spoon", "", {0.27f, -0.99f}, pieceOrder);
         spoon.helping = addSprite(spoon.iconThia->node(), "spoonful", "", {}, pieceOrder);
         addGlints(spoon, {1.1f, -0.8f}, Vec2(0.8f));
