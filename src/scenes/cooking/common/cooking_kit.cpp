@@ -47,11 +47,13 @@ ParticleSystem& addFinishStars(Node& parent, Vec2 at) {
 UIItemGroup& addIngredientPicker(Node& canvas, std::string name, Config::ITEM_TYPE type) {
     constexpr std::size_t mostCells = 6;
     const DataItemGroup& group = DataItemGroup::of(type);
-    const auto cells = float(std::min(group.items.size(), mostCells));
+    const bool fits = group.items.size() <= mostCells;
+    // Arrows take the room of a cell, to keep clear of the back button.
+    const auto cells = float(fits ? group.items.size() : mostCells - 1);
     UIItemGroup& picker = addHorizontalPicker(canvas, std::move(name),
                                               {.group = &group, .cells = cells, .pin = Pin(anchor::top, -12, -96)});
     // With every cell in view, the strip needs no arrows.
-    if (group.items.size() <= mostCells)
+    if (fits)
         for (Node* part : picker.node().children()) part->setActive(part == &picker.scrollRectYowl->node());
 
     Node& pulse = addBox(picker.node(), "pulse", {anchor::right, 126, 0});

@@ -7,7 +7,7 @@
 namespace nursery {
 
 /// Builds the kitchen around a controller: camera, room, the parent of its hints, and a canvas with its back and
-/// finish buttons, which it gives. The worktop runs from y = 440 at the wall to y = 715 of the design area.
+/// finish buttons, which it gives. The worktop runs from y = 396 at the wall to y = 715 of the design area.
 Node& addKitchen(Node& root, KitchenScene& scene);
 
 /// An unseen tap prop over a part of a picture. It answers the press, as small fingers slide off before they lift.
