@@ -38,8 +38,11 @@ void DrawClothes::SetAttachmentAndSaveFile() {
         const PartDrawClothes& part = *partDrawClothes[i];
         design.parts[i] = part.CombineTexturePattern(part.copyOfPaint());
         for (const Node* sticker : parentSticker->children()) {
-            part.CombineTextureSticker(design.parts[i], sticker->scale.x,
-                                       *sticker->require<SpriteRenderer>().sprite.cutOut(), sticker->worldPosition());
+            const Sprite& sprite = sticker->require<SpriteRenderer>().sprite;
+            const TexturePtr picture = sprite.cutOut();
+            // Stickers are drawn finer than the paint, to stay sharp when they grow.
+            const float fineness = float(picture->width()) / sprite.nativeSize().x / part.density();
+            part.CombineTextureSticker(design.parts[i], sticker->scale.x / fineness, *picture, sticker->worldPosition());
         }
     }
     wear(design);

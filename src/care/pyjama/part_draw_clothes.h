@@ -8,7 +8,7 @@
 namespace nursery {
 
 /// One part of a pyjama template: a sleeve, the top or the bottom. It takes a colour and a pattern, and dresses one
-/// slot of the baby. Its pictures have their pivots in the middle, and as many pixels to the unit as the stickers.
+/// slot of the baby. Its pictures have their pivots in the middle.
 class PartDrawClothes : public Component {
 public:
     std::string slot, attachmentPath, regionName;
@@ -55,13 +55,14 @@ public:
     TexturePtr CombineTextureSticker(const TexturePtr& source, float ratioScale, const Texture& sticker,
                                      Vec2 position) const;
 
+    /// Texture pixels to the design pixel.
+    float density() const;
+
     void onStart() override;
     void onDestroy() override;
 
 private:
     SpriteRenderer& addLayer(std::string name, Sprite sprite, int order);
-    /// Texture pixels to the design pixel.
-    float density() const;
     /// The screen, measured in the part's texture pixels.
     Vec2 canvasSize() const;
 
