@@ -42,7 +42,8 @@ void DrawClothes::SetAttachmentAndSaveFile() {
             const TexturePtr picture = sprite.cutOut();
             // Stickers are drawn finer than the paint, to stay sharp when they grow.
             const float fineness = float(picture->width()) / sprite.nativeSize().x / part.density();
-            part.CombineTextureSticker(design.parts[i], sticker->scale.x / fineness, *picture, sticker->worldPosition());
+            part.CombineTextureSticker(design.parts[i], sticker->scale.x / fineness, *picture,
+                                       sticker->worldPosition());
         }
     }
     wear(design);

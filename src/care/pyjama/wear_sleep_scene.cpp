@@ -87,7 +87,8 @@ void WearSleepScene::OnShowUISample(bool isOn) {
 
 void WearSleepScene::ChooseClothes() {
     currentDrawClothes = Config::isOneYearOld() ? drawClothes1Y : drawClothes3Y;
-    for (const auto& clothes : {drawClothes1Y, drawClothes3Y}) clothes->node().setActive(clothes == currentDrawClothes);
+    for (const auto& clothes : {drawClothes1Y, drawClothes3Y})
+        if (clothes) clothes->node().setActive(clothes == currentDrawClothes);
 }
 
 void WearSleepScene::showOff() {

@@ -109,9 +109,10 @@ void addWorktop(Node& body, WearSleepScene& scene) {
 
     Node& worktop = mat.node().addChild("worktop");
     worktop.scale = Vec2(pixelsPerUnit);
-    scene.drawClothes1Y = addTemplate(worktop, Age::One);
-    scene.drawClothes3Y = addTemplate(worktop, Age::Three);
-    scene.currentDrawClothes = Config::isOneYearOld() ? scene.drawClothes1Y : scene.drawClothes3Y;
+    // The other age's template could never be shown, and its pictures are large.
+    const bool isLittle = Config::isOneYearOld();
+    scene.currentDrawClothes = addTemplate(worktop, isLittle ? Age::One : Age::Three);
+    (isLittle ? scene.drawClothes1Y : scene.drawClothes3Y) = scene.currentDrawClothes;
     scene.paintLayerMask = layerMask(partLayer);
     scene.paintLayerMaskSticker = layerMask(stickerLayer);
     scene.stickerOrder = stickerOrder;
@@ -125,6 +126,8 @@ void addWorktop(Node& body, WearSleepScene& scene) {
 UIWearSleepDraw& addDesignPanel(Node& canvas, WearSleepScene& scene) {
     auto& panel = addSheet(canvas, "design panel").add<UIWearSleepDraw>();
     panel.node().setActive(false);
+    // Shields them from a second tap while the panel is still sliding.
+    addBlocker(addBox(panel.node(), "shield", (samplesToggleAt + designToggleAt) / 2.0f, {190, 390}), "blocker");
     Node& body = addSheet(panel.node(), "view");
     panel.view = addView(body, Motion::SlideRight);
     addPanel(body, "panel", {238, 0}, {846, 736});
