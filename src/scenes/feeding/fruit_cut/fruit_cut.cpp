@@ -74,9 +74,9 @@ void buildFruitCut(Node& root) {
     scene.UiItemGroup = addFruitPicker(addKitchen(root, scene));
     // Closer up than the cooking, for a deeper worktop: from y = 375 to y = 723.
     Node& room = *root.find("background");
-    room.scale = Vec2(1.26f);
-    room.position = pxOffset(0, -80);
-    addSprite(root, "rail", "FruitCut/rail", px(940, 196), {sorting::background, 1});
+    room.scale = Vec2(1.1f);
+    room.position = pxOffset(0, -25);
+    addSprite(root, "rail", "FruitCut/rail", px(960, 240), {sorting::background, 1}).node().scale = Vec2(0.72f);
 
     addBoard(root, scene);
     addSprite(root, "plate", "FruitCut/plate", px(1012, 540));
