@@ -14,6 +14,10 @@ using VoiceId = std::uint64_t;
 VoiceId play(const std::string& clipPath, bool loop, bool streamed, float gain);
 void setGain(VoiceId voice, float gain);
 void stop(VoiceId voice);
+/// Starts the long clips that a worker has decoded since `play`.
+void advance();
+/// Whether a voice that is not streamed has begun and not yet ended.
+bool isSounding(VoiceId voice);
 
 /// Turns the whole mix down while it is too loud, and slowly up again, so that a pile of sounds does not clip.
 class Limiter {

@@ -69,6 +69,7 @@ void Mixer::advance() {
     std::erase_if(
         voices_, [](const Voice& voice) { return !voice.isPlaying() && gameTime::realNow() > voice.ends + deviceLag; });
     for (const Voice& voice : voices_) audio::device::setGain(voice.id, gainOf(*voice.source));
+    audio::device::advance();
 }
 
 namespace audio {
