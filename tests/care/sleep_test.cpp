@@ -1,0 +1,216 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "care/sleep/mosquito.h"
+#include "care/sleep/sleep_scene.h"
+#include "engine/audio/clip.h"
+#include "engine/base/dice.h"
+#include "engine/storage/settings.h"
+#include "engine/text/localisation.h"
+#include "foundations/config/config.h"
+#include "support/walkthrough.h"
+
+namespace nursery {
+namespace {
+
+using Config::BABY_TYPE;
+using Sleep::SleepScene;
+
+class Bedtime : public Walkthrough {
+protected:
+    /// What chance has brought on the visits so far.
+    std::set<std::string> met;
+
+    SleepScene& scene() { return the<SleepScene>(); }
+    int step() { return scene().stepManager->currentStep; }
+    void waitForStep(int wanted) {
+        waitUntil([&] { return step() == wanted; }, "step " + std::to_string(wanted));
+    }
+    void note(const std::string& what, bool came) { met.insert((came ? "" : "no ") + what); }
+
+    void startLaterVisit(BABY_TYPE baby, int seed) {
+        options.engine.seed = seed;
+        options.prepare = [] {
+            settings::setInt("SleepScene", 1);
+            Config::currentSampleWearSleep = "2";
+        };
+        start("Sleep", baby);
+    }
+
+    void tuckIn() {
+        wait(2.5f);
+        shot("cold");
+        note("window", scene().isCuaSo_Open);
+        if (scene().isCuaSo_Open) tap("window");
+        waitForStep(0);
+        swipe("blanket", {0, -160});
+        wait(0.5f);
+    }
+
+    void choose(const std::string& prop, const std::string& cell) {
+        tap(prop);
+        wait(0.7f);
+        shot(prop + " picker");
+        tap(cell);
+        waitForGone("close");
+        wait(1);
+    }
+
+    void chooseBear() {
+        choose("bears", "2");
+        shot("hug");
+        note("sheep", scene().isRandomSheep);
+        if (!scene().isRandomSheep) return;
+        wait(1.2f);
+        for (int count = 1; count <= 10; ++count) {
+            if (count == 1 || count == 4) shot("sheep " + std::to_string(count));
+            tap("sheep");
+            wait(0.4f);
+            EXPECT_TRUE(heard(localisation::language() + "/" + std::to_string(count)));
+        }
+        wait(2);
+    }
+
+    void playWith(const std::string& toy, const std::string& lullaby) {
+        tap(toy);
+        wait(4);
+        shot(toy);
+        EXPECT_TRUE(heard(lullaby));
+        tap(toy);
+        tap("lamp");
+        wait(5);
+        EXPECT_FALSE(heard("Sleep_TurnOffLight"));
+        if (toy == "book") shot("book turned");
+        wait(8.5f);
+    }
+
+    void sleepAndWake(bool swats) {
+        tap("lamp");
+        wait(1);
+        const bool mosquitoes = scene().mosquito->isActive();
+        note("mosquitoes", mosquitoes);
+        wait(mosquitoes ? 3.5f : 0);
+        shot("night");
+        if (mosquitoes && swats) {
+            for (int i = 0; i < 5; ++i) tap("mosquito"), wait(0.4f);
+            shot("swatted");
+        } else if (mosquitoes) {
+            wait(6);
+            shot("bites");
+        }
+        waitForStep(8);
+        wait(1.3f);
+        shot("morning");
+        EXPECT_TRUE(heard("Sleep_ClockRing"));
+        tap("clock");
+        wait(2);
+        shot("stretch");
+        waitFor("suggestion");
+        wait(1);
+        shot("suggestion");
+        EXPECT_TRUE(Config::isCompleteQuestTemp);
+        EXPECT_FALSE(SleepScene::IsTutorial());
+        EXPECT_TRUE(scene().currBabyOrderInfo.suits(Config::currBabyType));
+        EXPECT_THAT(nameOf(scene().currBabyOrderInfo.nameScene),
+                    testing::Not(testing::AnyOf("BrushTeeth", "MenuMiniGame")));
+    }
+
+    void followTutorial() {
+        tuckIn();
+        choose("blanket", "2");
+        chooseBear();
+        const bool isLittle = Config::isOneYearOld();
+        playWith(isLittle ? "turtle" : "book", isLittle ? "Sleep_turtle" : "Sleep_BookPlay");
+        playWith(isLittle ? "music toy" : "music box", isLittle ? "Sleep_music2_rotate" : "Sleep_MusicPlay");
+        waitForStep(5);
+        swipe("blanket", {-200, 0});
+        wait(0.4f);
+        shot("rocking");
+        EXPECT_GT(scene().bed->rotation, 1);
+        wait(2.5f);
+        shot("yawn");
+        sleepAndWake(isLittle);
+    }
+};
+
+TEST_F(Bedtime, TheTutorialLeadsALittleOneToItsSuggestion) {
+    options.prepare = [] { Config::currentSampleWearSleep = "1"; };
+    start("Sleep", BABY_TYPE::girl_1y);
+    followTutorial();
+    const std::string next = nameOf(scene().currBabyOrderInfo.nameScene);
+    tap("suggestion");
+    waitForScene(next);
+}
+
+TEST_F(Bedtime, TheTutorialLeadsABigOneToItsSuggestion) {
+    options.prepare = [] { Config::currentSampleWearSleep = "1"; };
+    options.engine.seed = 3;
+    start("Sleep", BABY_TYPE::boy_3y);
+    followTutorial();
+    EXPECT_TRUE(heard("Sleep_Yawn"));
+}
+
+TEST_F(Bedtime, LaterVisitsEndWithAndWithoutWindowSheepAndMosquitoes) {
+    options.engine.size = {1024, 768};
+    for (int seed = 1; seed <= 20 && met.size() < 6; ++seed) {
+        startLaterVisit(seed % 2 ? BABY_TYPE::boy_1y : BABY_TYPE::girl_3y, seed);
+        tuckIn();
+        choose("blanket", "3");
+        chooseBear();
+        sleepAndWake(seed % 2);
+    }
+    EXPECT_EQ(met.size(), 6u);
+}
+
+TEST_F(Bedtime, EveryToyHoldsTheOthersOffAndThenFreesThem) {
+    startLaterVisit(BABY_TYPE::girl_3y, 1);
+    tuckIn();
+    choose("blanket", "2");
+    playWith("music box", "Sleep_MusicPlay");
+    playWith("turtle", "Sleep_turtle");
+    playWith("book", "Sleep_BookPlay");
+    playWith("music toy", "Sleep_music2_rotate");
+    sleepAndWake(true);
+}
+
+TEST_F(Bedtime, AnEarlySwipeOrAQuicklyShutWindowSkipsNoStep) {
+    start("Sleep", BABY_TYPE::boy_1y);
+    wait(0.2f);
+    swipe("blanket", {0, -160});
+    tap("window");
+    wait(4);
+    EXPECT_EQ(step(), 0);
+    EXPECT_FALSE(scene().isSwipeBlanket);
+}
+
+TEST_F(Bedtime, NoOrderOfTapsKeepsTheBabyFromWaking) {
+    const std::vector<std::string> names{"window", "blanket", "blanket", "bears", "bears",     "close",    "close",
+                                         "close",  "1",       "2",       "2",     "sheep",     "sheep",    "sheep",
+                                         "clock",  "lamp",    "turtle",  "book",  "music box", "music toy"};
+    for (int seed = 1; seed <= 12; ++seed) {
+        startLaterVisit(seed % 2 ? BABY_TYPE::boy_1y : BABY_TYPE::girl_3y, seed);
+        if (seed % 3 == 0) settings::setInt("SleepScene", 0);
+        tuckIn();
+        for (int touch = 0; touch < 6000 && !sees("suggestion"); ++touch) {
+            const std::string name = dice::pick(names);
+            const bool endsOrPauses = name == "lamp" || name == "turtle" || name == "book" || name.starts_with("music");
+            const auto found = targets(name);
+            if (found.empty() || (endsOrPauses && touch < 200)) continue;
+            press(found.front().rect.centre());
+            release();
+            wait(dice::value() < 0.7f ? 0.03f : 0.6f);
+        }
+        EXPECT_TRUE(sees("suggestion")) << "seed " << seed << " is stuck at step " << step();
+    }
+}
+
+TEST_F(Bedtime, EveryLanguageCountsToTen) {
+    start("Sleep");
+    for (const std::string code : {"en", "vi", "hi", "th", "es", "pt", "fr", "de", "ru", "id"})
+        for (int count = 1; count <= 10; ++count)
+            EXPECT_TRUE(Clip::find(code + "/" + std::to_string(count))) << code << count;
+}
+
+} // namespace
+} // namespace nursery
