@@ -4,6 +4,7 @@
 
 #include "care/sleep/mosquito.h"
 #include "care/sleep/sleep_scene.h"
+#include "care/teeth/step_manager.h"
 #include "engine/audio/clip.h"
 #include "engine/base/dice.h"
 #include "engine/storage/settings.h"
@@ -36,6 +37,23 @@ protected:
             Config::currentSampleWearSleep = "2";
         };
         start("Sleep", baby);
+    }
+
+    /// From the sink to the bedroom.
+    void getReadyForBed() {
+        const auto sinkStep = [&] { return the<Teeth::StepManager>().currentStep; };
+        wait(1.5f);
+        tap("brush");
+        wait(2.3f);
+        tap("toothpaste");
+        wait(4.5f);
+        rub("brush", "teeth", [&] { return sinkStep() == 1; });
+        drag("cup", "teeth");
+        waitUntil([&] { return sinkStep() == 2; }, "the end of the rinse");
+        rub("towel", "face", [&] { return sinkStep() == 3; });
+        waitForScene("WearSleep");
+        for (const std::string target : {"samples", "sample 3", "next"}) wait(1), tap(target);
+        waitForScene("Sleep");
     }
 
     void tuckIn() {
@@ -149,6 +167,21 @@ TEST_F(Bedtime, TheTutorialLeadsABigOneToItsSuggestion) {
     start("Sleep", BABY_TYPE::boy_3y);
     followTutorial();
     EXPECT_TRUE(heard("Sleep_Yawn"));
+}
+
+TEST_F(Bedtime, RunsFromTheToothbrushToTheSuggestionOnAFirstAndALaterEvening) {
+    for (const BABY_TYPE baby : {BABY_TYPE::boy_1y, BABY_TYPE::girl_3y}) {
+        start("BrushTeeth", baby);
+        getReadyForBed();
+        followTutorial();
+
+        restart();
+        getReadyForBed();
+        tuckIn();
+        choose("blanket", "3");
+        chooseBear();
+        sleepAndWake(true);
+    }
 }
 
 TEST_F(Bedtime, LaterVisitsEndWithAndWithoutWindowSheepAndMosquitoes) {
