@@ -93,7 +93,7 @@ void addFrame(MiniGameBase& game, UIControlBase& display, Score score) {
 
 void addIdleHint(Node& root, MiniGameBase& game, std::function<std::optional<IdleHint::Move>()> suggest) {
     auto& hint = root.addChild("IdleHint").add<IdleHint>();
-    hint.game = game;
+    hint.isWanted = [&game] { return game.isPlaying(); };
     hint.hand = addHintHand(hint.node(), "hint");
     hint.hand->moveSeconds = 1;
     hint.suggest = std::move(suggest);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/particles/particle_system.h"
-#include "play/mini_games/frame/idle_hint.h"
 #include "play/mini_games/frame/mini_game_base.h"
+#include "play/shared/idle_hint.h"
 
 namespace nursery::MiniGame {
 

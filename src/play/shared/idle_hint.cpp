@@ -1,9 +1,9 @@
-#include "play/mini_games/frame/idle_hint.h"
+#include "play/shared/idle_hint.h"
 
 #include "engine/input/pointer.h"
 #include "engine/scene/time.h"
 
-namespace nursery::MiniGame {
+namespace nursery {
 namespace {
 
 constexpr float patience = 5;
@@ -12,7 +12,7 @@ constexpr float secondsPerHint = 2.2f;
 } // namespace
 
 void IdleHint::onUpdate() {
-    if (pointer::held() || !game->isPlaying()) {
+    if (pointer::held() || !isWanted()) {
         secondsToHint_ = patience;
         return hand->hide();
     }
@@ -24,4 +24,4 @@ void IdleHint::onUpdate() {
     secondsToHint_ = secondsPerHint;
 }
 
-} // namespace nursery::MiniGame
+} // namespace nursery

@@ -4,18 +4,18 @@
 #include <optional>
 
 #include "foundations/hint/hint_hand.h"
-#include "play/mini_games/frame/mini_game_base.h"
 
-namespace nursery::MiniGame {
+namespace nursery {
 
-/// Shows a child who has not touched the screen for a while a move that would score.
+/// Shows a child who has not touched the screen for a while a move that would help.
 class IdleHint : public Component {
 public:
     struct Move {
         Vec2 from, to;
     };
 
-    Ref<MiniGameBase> game;
+    /// Whether the game waits for a move.
+    std::function<bool()> isWanted;
     Ref<HintHand> hand;
     /// Gives nothing while there is no such move.
     std::function<std::optional<Move>()> suggest;
@@ -26,4 +26,4 @@ private:
     float secondsToHint_ = 2.5f;
 };
 
-} // namespace nursery::MiniGame
+} // namespace nursery
