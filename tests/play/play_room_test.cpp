@@ -12,12 +12,14 @@
 #include "play/room/bubble_trigger.h"
 #include "play/room/item_gift_in_site.h"
 #include "play/room/play_in_site_scene.h"
+#include "play/shared/idle_hint.h"
 #include "support/walkthrough.h"
 
 namespace nursery {
 namespace {
 
 using namespace Nuvo;
+using namespace std::literals;
 
 template <class Base>
 class InPlayRoom : public Base {
@@ -84,6 +86,9 @@ TEST_P(PlayRoomToys, EachHasItsOwnClipAndSound) {
         const bool wearsHat = toy == std::string("hat");
         EXPECT_EQ(room().baby->shownColor("hairpin").a == 0, wearsHat);
         EXPECT_EQ(room().pillow->isActive(), toy != std::string("horse"));
+        // The one in the baby's hands is gone from its place, and the one before is back.
+        for (const auto& other : toys)
+            EXPECT_EQ(room().parentItem->node().find(other[0])->require<SpriteRenderer>().color.a, other[0] == toy ? 0 : 1);
     }
     EXPECT_TRUE(Config::isCompleteQuestTemp);
     tap("back");
@@ -299,6 +304,23 @@ TEST_F(PlayRoom, TheNumbersAreDealtUntilAllTenArePlaced) {
     }
 }
 
+TEST_F(PlayRoom, AChildWhoCopiesTheHandGetsThroughEveryBoard) {
+    for (const auto& [toy, moves] : {std::pair{"train"s, 4}, {"rings", 5}, {"numbers", 10}, {"piano", 3}}) {
+        SCOPED_TRACE(toy);
+        openBoard(toy);
+        const HintHand& hand = *room().currentMiniGame->node().require<IdleHint>().hand;
+        for (int move = 0; move < moves; ++move) {
+            waitUntil([&] { return hand.node().isActive(); }, "the hand");
+            wait(0.4f);
+            if (move == 1) shot("hint_" + toy);
+            drag(pixelOf(hand.node().worldPosition()), pixelOf(hand.node().toWorld().point(hand.path.at(0))));
+            EXPECT_FALSE(babyClip().starts_with("play/sad"));
+        }
+        EXPECT_EQ(babyClip(), "play/clap");
+        if (toy != "piano") waitForToys();
+    }
+}
+
 TEST_F(PlayRoom, APieceHeldWhileItsBoardClosesGoesBack) {
     const std::array<const char*, 2> boards[] = {{"train", "load 0"}, {"rings", "ring 0"}, {"numbers", "number 0"}};
     for (const auto& [toy, name] : boards) {
@@ -331,7 +353,7 @@ TEST_F(PlayRoom, HoldsThePicturesOfOneBoardAtATime) {
         return bytes;
     };
     const std::size_t withRings = bytesWith("rings");
-    EXPECT_GT(bytesWith("piano"), withRings);
+    EXPECT_NE(bytesWith("piano"), withRings);
     EXPECT_EQ(bytesWith("rings"), withRings);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/dice.h"
 #include "engine/base/log.h"
 #include "play/room/play_in_site_scene.h"
 #include "play/room/room_sounds.h"
@@ -22,12 +21,7 @@ void ConnectNumberControl::SpawnNumber() {
         roomSounds::playOnce(AudioType::PlayInSide_puzzle_win);
         return EndGame(true);
     }
-    for (const auto& slot : itemDrag) {
-        if (listIdNumber.empty()) break;
-        const auto drawn = listIdNumber.begin() + dice::index(listIdNumber.size());
-        slot->Init(*drawn, FindNumber(*drawn));
-        listIdNumber.erase(drawn);
-    }
+    deal(itemDrag, listIdNumber, [this](const std::string& id) { return FindNumber(id); });
 }
 
 Sprite ConnectNumberControl::FindNumber(const std::string& id) const {
@@ -38,7 +32,7 @@ Sprite ConnectNumberControl::FindNumber(const std::string& id) const {
 }
 
 void ConnectNumberControl::CheckResetNumber() {
-    if (std::ranges::none_of(itemDrag, [](const auto& slot) { return slot->hasIcon(); })) SpawnNumber();
+    if (areAllPlaced(itemDrag)) SpawnNumber();
 }
 
 bool ConnectNumberControl::pickUp(ItemNumber& piece) {
@@ -49,13 +43,11 @@ bool ConnectNumberControl::pickUp(ItemNumber& piece) {
 
 void ConnectNumberControl::drop(ItemNumber& piece, const Collider* under, Vec2 at) {
     ItemNumber* place = pieceOf(under);
-    if (!place || place->isDrag || place->id != piece.id) return room().PlayBabySad();
+    if (!place || !place->wants(piece)) return room().PlayBabySad();
     roomSounds::playOnce(AudioType::PlayInSide_puzzle_true);
     room().PlayBabyClapping();
     showCorrectAt(at);
-    place->Enable();
-    place->SetIcon(piece.render->sprite);
-    piece.SetIcon({});
+    place->take(piece);
     CheckResetNumber();
 }
 

@@ -18,6 +18,7 @@ void PianoItem::PressDown() {
         roomSounds::playOnce(noteOf(id));
         render->sprite = icon[0];
     }
+    onMoved(true);
     cancelInvoke("PressUp");
     invoke("PressUp", 0.4f, [this] { PressUp(); });
 }
@@ -25,6 +26,7 @@ void PianoItem::PressDown() {
 void PianoItem::PressUp() {
     isPressing = false;
     render->sprite = icon[1];
+    onMoved(false);
 }
 
 } // namespace nursery::Nuvo

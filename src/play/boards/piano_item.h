@@ -18,6 +18,8 @@ public:
     /// Pressed, then released.
     std::array<Sprite, 2> icon;
     bool isPressing = false;
+    /// For what moves with the key: true as it goes down.
+    Event<bool> onMoved;
 
     static AudioType noteOf(int id);
 

@@ -15,11 +15,13 @@ void TrainItemPeace::Init(int pieceId, Sprite icon) {
 void TrainItemPeace::Complete() {
     isComplete = true;
     render->color = Color::white();
+    if (veil) veil->setEnabled(false);
 }
 
 void TrainItemPeace::NotComplete() {
     isComplete = false;
     render->color = Color::black();
+    if (veil) veil->setEnabled(true);
 }
 
 void TrainItem::Init() {

@@ -15,6 +15,8 @@ public:
     /// On the tray; otherwise a silhouette.
     bool isDrag = false;
     Ref<SpriteRenderer> render;
+    /// Lies over a silhouette while it is black, to soften it.
+    Ref<SpriteRenderer> veil;
     Ref<Collider> box;
     bool isComplete = false;
 

@@ -1,5 +1,8 @@
 #include "play/shared/item_number.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/base/dice.h"
 #include "engine/tween/tween.h"
 
@@ -30,6 +33,11 @@ void ItemNumber::EndDrag() {
     box->setEnabled(true);
 }
 
+void ItemNumber::take(ItemNumber& piece) {
+    Enable();
+    SetIcon(std::exchange(piece.render->sprite, {}));
+}
+
 void ItemNumber::holdStill() {
     cancelInvoke("AutoAnim");
     tween::kill(node());
@@ -43,6 +51,20 @@ void ItemNumber::rest() {
     const int period = dice::between(4, 9);
     cancelInvoke("AutoAnim");
     invokeRepeating("AutoAnim", float(first), float(period), [this] { AutoAnim(); });
+}
+
+void deal(const ItemNumbers& slots, std::vector<std::string>& names,
+          const std::function<Sprite(const std::string&)>& pictureOf) {
+    for (const auto& slot : slots) {
+        if (names.empty()) return;
+        const auto drawn = names.begin() + dice::index(names.size());
+        slot->Init(*drawn, pictureOf(*drawn));
+        names.erase(drawn);
+    }
+}
+
+bool areAllPlaced(const ItemNumbers& slots) {
+    return std::ranges::none_of(slots, [](const auto& slot) { return slot->hasIcon(); });
 }
 
 } // namespace nursery::Nuvo

@@ -27,6 +27,10 @@ public:
 
     void Enable() { render->setEnabled(true); }
     void Disable() { render->setEnabled(false); }
+    /// As a place, whether this is where a piece belongs.
+    bool wants(const ItemNumber& piece) const { return !isDrag && id == piece.id; }
+    /// As a place, takes over the picture of a piece.
+    void take(ItemNumber& piece);
     void SetIcon(Sprite icon) { render->sprite = std::move(icon); }
     /// False once a piece has been placed.
     bool hasIcon() const { return bool(render->sprite); }
@@ -35,5 +39,12 @@ private:
     void holdStill();
     void rest();
 };
+
+using ItemNumbers = std::vector<Ref<ItemNumber>>;
+
+/// Gives each slot in turn a name drawn out of `names`, and its picture, for as long as there are any.
+void deal(const ItemNumbers& slots, std::vector<std::string>& names,
+          const std::function<Sprite(const std::string&)>& pictureOf);
+bool areAllPlaced(const ItemNumbers& slots);
 
 } // namespace nursery::Nuvo

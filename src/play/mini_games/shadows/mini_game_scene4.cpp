@@ -34,18 +34,11 @@ Sprite MiniGameScene4::FindNumber(const std::string& id) const {
 
 void MiniGameScene4::SpawnNumber() {
     if (listIdNumber.empty()) return Win();
-    for (const auto& piece : itemDrag) {
-        if (listIdNumber.empty()) break;
-        const std::string name = dice::pick(listIdNumber);
-        std::erase(listIdNumber, name);
-        piece->Init(name, FindNumber(name));
-    }
+    deal(itemDrag, listIdNumber, [this](const std::string& id) { return FindNumber(id); });
 }
 
 void MiniGameScene4::CheckResetNumber() {
-    for (const auto& piece : itemDrag)
-        if (piece->hasIcon()) return;
-    SpawnNumber();
+    if (areAllPlaced(itemDrag)) SpawnNumber();
 }
 
 void MiniGameScene4::onUpdate() {
@@ -73,13 +66,11 @@ void MiniGameScene4::drop(Nuvo::ItemNumber& piece) {
     auto* shadow = findAt<Nuvo::ItemNumber>(place, layerItem);
     piece.EndDrag();
     piece.node().setWorldPosition(posStartItem);
-    if (!shadow || shadow->isDrag || shadow->id != piece.id) return play(AudioType::MiniGame4_false);
+    if (!shadow || !shadow->wants(piece)) return play(AudioType::MiniGame4_false);
 
     effectCorrect->node().setWorldPosition(place);
     effectCorrect->play();
-    shadow->Enable();
-    shadow->SetIcon(piece.render->sprite);
-    piece.SetIcon({});
+    shadow->take(piece);
     CheckResetNumber();
     play(AudioType::MiniGame4_true);
     if (++correct == 9) Nuvo::UtilsExtension::StartDelayMethod(*this, 1.2f, [this] { effectDoneAll->play(); });

@@ -25,7 +25,7 @@ void buildBurst(Node& node) {
                                               .speed = {2.5f, 4},
                                               .direction = {30, 150},
                                               .gravity = 10,
-                                              .size = {0.3f, 0.45f},
+                                              .size = {0.4f, 0.55f},
                                               .sizeOverLife = {1, 1, 1, 0},
                                               .spin = {-400, 400}})
         .sortingOrder = 8;
@@ -41,25 +41,26 @@ Prefab candyPrefab() {
         candy.rib = node.add<RigidBody>(RigidBody::Type::Dynamic);
         candy.rib->gravityScale = candyGravity;
         candy.effectExplode = burst;
-        node.add<Collider>(Shape::circle(0.32f)).isTrigger = false;
+        node.add<Collider>(Shape::circle(0.38f)).isTrigger = false;
     });
 }
 
 void buildFlyingStar(Node& node) {
-    addSprite(node, "star", "MiniGame/star", {}, {sorting::ui, 1}).node().scale = Vec2(0.7f);
+    addSprite(node, "star", "MiniGame2/star", {}, {sorting::ui, 1});
     node.add<Nuvo::AutoDestroy>(1);
 }
 
 /// It starts short of where the candies land, so that none is caught without a touch.
 Node& addBasket(Node& root) {
-    Node& node = root.addChild("basket", px(450, 590));
+    Node& node = root.addChild("basket", px(400, 560));
     node.tag = "Player";
-    node.add<Collider>(Shape::box(pxSize(200, 100), pxOffset(0, 50)));
+    node.add<Collider>(Shape::box(pxSize(270, 130), pxOffset(0, 75)));
     SkeletonAnimation& looks = addSkeleton(node, "looks", "MiniGame2/basket", {}, 1, "fly");
+    looks.node().scale = Vec2(1.32f);
     looks.splitAt("body", 5);
 
     auto& basket = node.add<Basket>();
-    basket.eff = effects::sparkleBurst(node);
+    basket.eff = effects::sparkleBurst(node, {.scale = 1.4f});
     basket.effectEat = Prefab("flying star", buildFlyingStar);
     basket.onEat.add(&looks, [&looks] { looks.play("gulp", false, 1).mixDuration = 0; });
     return node;
@@ -70,6 +71,7 @@ Node& addBasket(Node& root) {
 void buildCandy(Node& root) {
     addCamera(root);
     addBackground(root, "MiniGame2/land");
+    addSkeleton(root, "sky", "MiniGame2/sky", px(667, 375), 0, "drift");
     addZone(root, "ground", px(667, 820), pxSize(2400, 200), "Item").isTrigger = false;
 
     auto& game = root.addChild("MiniGameScene2").add<MiniGameScene2>();
@@ -99,7 +101,7 @@ void buildCandy(Node& root) {
     game.speedMoveBasKet = 14;
 
     addIdleHint(root, game, [&game] {
-        const Vec2 basket = game.basket->position + pxOffset(0, 70);
+        const Vec2 basket = game.basket->position + pxOffset(0, 90);
         return IdleHint::Move{basket, {basket.x < 2 ? 4 : 0.5f, basket.y}};
     });
     auto& display = addCanvas(root).add<UIControl>();

@@ -1,3 +1,4 @@
+#include "engine/tween/tween.h"
 #include "play/mini_games/conveyor/mini_game_scene3.h"
 #include "scenes/kit/baby.h"
 #include "scenes/kit/effects.h"
@@ -12,8 +13,9 @@ namespace {
 using namespace MiniGame3;
 
 /// A picture that is repeated from the machine to below the tallest screen.
-MeshRenderer& addBelt(Node& root, const Sprite& tile) {
-    Node& node = addMarker(root, "belt", px(667, 0));
+MeshRenderer& addStrip(Node& root, const std::string& name) {
+    const Sprite tile = Sprite::load("MiniGame3/" + name);
+    Node& node = addMarker(root, name, px(667, 0));
     const Mesh one = Mesh::of(tile);
     Mesh mesh{.texture = one.texture};
     for (int row = 0; row < 4; ++row) {
@@ -23,9 +25,18 @@ MeshRenderer& addBelt(Node& root, const Sprite& tile) {
             mesh.vertices.push_back(vertex);
         }
     }
-    auto& belt = node.add<MeshRenderer>(std::move(mesh));
-    belt.material = std::make_shared<Material>();
-    return belt;
+    auto& strip = node.add<MeshRenderer>(std::move(mesh));
+    strip.material = std::make_shared<Material>();
+    return strip;
+}
+
+/// The belt speeds up and the toys do not, so they lie on slats that keep their pace.
+void addSlats(Node& root, float unitsPerSecond) {
+    constexpr float tileHeight = 2.6f;
+    MeshRenderer& slats = addStrip(root, "slats");
+    tween::field(slats, slats.material->textureOffset, {0, 1}, tileHeight / unitsPerSecond)
+        .ease(Ease::Linear)
+        .loops(Tween::endless);
 }
 
 MiniGameScene3::QuestBasketInfo kindOfToy(int id, const std::string& name) {
@@ -59,8 +70,8 @@ Basket& addBasket(Node& root, const std::string& colour, Vec2 rim) {
         addZone(node, "wall", pxOffset(156 * side, -100), pxSize(40, 280)).isTrigger = false;
 
     auto& basket = node.add<Basket>();
-    Node& plaque = addMarker(node, "plaque", pxOffset(0, 62));
-    plaque.scale = Vec2(0.66f);
+    Node& plaque = addMarker(node, "plaque", pxOffset(0, 58));
+    plaque.scale = Vec2(0.76f);
     basket.render = addSprite(plaque, "wanted", {}, {}, 4);
     basket.parent = node.addChild("toys");
     basket.posThrow = addMarker(node, "throw", pxOffset(0, -130));
@@ -99,10 +110,10 @@ void buildConveyor(Node& root) {
     for (const char* toy : {"duck", "car", "teddy", "ball"})
         game.questData.push_back(kindOfToy(int(game.questData.size()), toy));
 
-    // Once the belt has got up to speed, it keeps pace with the toys, which then come one a second.
-    game.renderRay = addBelt(root, Sprite::load("MiniGame3/belt"));
+    game.renderRay = addStrip(root, "belt");
     game.speedScrollRay = 0.28f;
     game.speedMoveRay = 0.13f;
+    addSlats(root, 10 * game.speedMoveRay);
     game.parentItem = root.addChild("carrier");
     game.posStart = addMarker(root, "start", px(667, 50));
     game.posEnd = addMarker(root, "end", px(667, 960));

@@ -3,6 +3,7 @@
 #include "scenes/kit/effects.h"
 #include "scenes/kit/ui.h"
 #include "scenes/kit/world.h"
+#include "scenes/play/matching_hint.h"
 #include "scenes/play/mini_games/frame.h"
 #include "scenes/play/mini_games/mini_games.h"
 
@@ -34,14 +35,6 @@ ItemNumber& addPiece(Node& root, Vec2 position) {
     return piece;
 }
 
-std::optional<IdleHint::Move> suggestMatch(const MiniGameScene4& game) {
-    for (const auto& piece : game.itemDrag)
-        for (const auto& shadow : game.itemShadow)
-            if (piece->hasIcon() && piece->id == shadow->id)
-                return IdleHint::Move{piece->node().position, shadow->node().position};
-    return {};
-}
-
 } // namespace
 
 void buildShadows(Node& root) {
@@ -65,7 +58,7 @@ void buildShadows(Node& root) {
     addBaby(root, {.type = boy_1y, .at = px(130, 716), .scale = 0.8f, .clip = "mini/watch_right", .hasShadow = true});
     addBaby(root, {.type = girl_3y, .at = px(1204, 716), .scale = 0.8f, .clip = "mini/watch_left", .hasShadow = true});
 
-    addIdleHint(root, game, [&game] { return suggestMatch(game); });
+    addIdleHint(root, game, [&game] { return suggestMatch(game.itemDrag, game.itemShadow); });
     addFrame(game, addCanvas(root).add<UIControlBase>(), Score::Hidden);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/graphics/unused_textures.h"
+#include "engine/tween/tween.h"
 #include "hub/baby/baby_config.h"
 #include "play/room/item_gift_in_site.h"
 #include "play/room/item_in_site.h"
@@ -12,7 +13,7 @@
 #include "scenes/kit/baby.h"
 #include "scenes/kit/ui.h"
 #include "scenes/kit/world.h"
-#include "scenes/play/room/boards.h"
+#include "scenes/play/boards/boards.h"
 #include "scenes/play/room/bubbles.h"
 
 namespace nursery {
@@ -73,11 +74,25 @@ DataInSiteScenes reactions() {
     }};
 }
 
+/// A toy leaves its place for as long as the baby has it. For the gift a new one comes, as it can be opened again.
+void lendToBaby(ItemInSite& toy, SpriteRenderer& picture, SpriteRenderer& shadow) {
+    const auto fade = [&picture, &shadow](float alpha, float delay) {
+        for (SpriteRenderer* part : {&picture, &shadow}) tween::fade(*part, alpha, 0.2f).delay(delay);
+    };
+    ParticleSystem& puff = effects::puff(*toy.node().parent(), {.at = toy.node().position, .order = Toys});
+    toy.onSelect.add(&toy, [&toy, &picture, &puff, fade] {
+        if (picture.color.a > 0) puff.restart();
+        fade(0, 0.2f);
+        if (toy.id == Gift) fade(1, 1.8f);
+    });
+    toy.onUnSelect.add(&toy, [fade] { fade(1, 0); });
+}
+
 void addToy(Node& side, const ToyPlace& place) {
     const Vec2 foot = px(place.x, place.standsOn);
-    Node& shadow = addSprite(side, "shadow", "PlayRoom/shadow", foot + pxOffset(0, -4), ToyShadows).node();
+    SpriteRenderer& shadow = addSprite(side, "shadow", "PlayRoom/shadow", foot + pxOffset(0, -4), ToyShadows);
     SpriteRenderer& picture = addSprite(side, place.name, std::string("PlayRoom/") + place.sprite, foot, Toys);
-    shadow.scale.x = picture.sprite.nativeSize().x / 130;
+    shadow.node().scale.x = picture.sprite.nativeSize().x / 130;
 
     Node& node = picture.node();
     node.position.y -= picture.sprite.bounds.min.y;
@@ -87,6 +102,7 @@ void addToy(Node& side, const ToyPlace& place) {
     toy.id = place.toy;
     toy.idUnlock = std::to_string(place.toy);
     toy.hasMiniGame = place.toy >= Piano;
+    if (!toy.hasMiniGame) lendToBaby(toy, picture, shadow);
 }
 
 /// The shelves and the floor before them, as two halves that can slide away.
@@ -133,8 +149,7 @@ void seatBaby(Node& furniture, PlayInSiteScene& room) {
 
 void addTable(Node& furniture) {
     Node& table = addSprite(furniture, "table", "PlayRoom/table", px(667, 456), Table).node();
-    addSprite(table, "drawing", "PlayRoom/drawing", pxOffset(-470, 96), Table);
-    addSprite(table, "bricks", "PlayRoom/bricks", pxOffset(500, 44), Table);
+    addSprite(table, "drawing", "PlayRoom/drawing", pxOffset(-492, 80), Table);
     table.setActive(false);
 }
 
