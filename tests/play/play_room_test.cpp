@@ -88,7 +88,8 @@ TEST_P(PlayRoomToys, EachHasItsOwnClipAndSound) {
         EXPECT_EQ(room().pillow->isActive(), toy != std::string("horse"));
         // The one in the baby's hands is gone from its place, and the one before is back.
         for (const auto& other : toys)
-            EXPECT_EQ(room().parentItem->node().find(other[0])->require<SpriteRenderer>().color.a, other[0] == toy ? 0 : 1);
+            EXPECT_EQ(room().parentItem->node().find(other[0])->require<SpriteRenderer>().color.a,
+                      other[0] == toy ? 0 : 1);
     }
     EXPECT_TRUE(Config::isCompleteQuestTemp);
     tap("back");

@@ -25,7 +25,8 @@ void buildRingBoard(Node& node) {
     auto [control, content] = makeBoard<RingTowerControl>(node, "PlayRoom/tower");
     control.anim->on("GoodJob", {&control, &RingTowerControl::GoodJob});
     // Behind the tower, so that the ring is seen to land.
-    control.effectCorrect = effects::stars(node, {.at = towerFoot + pxOffset(0, -220), .order = Backing, .scale = 1.5f});
+    control.effectCorrect =
+        effects::stars(node, {.at = towerFoot + pxOffset(0, -220), .order = Backing, .scale = 1.5f});
     addSprite(content, "circus", "Rings/circus", pictureCentre, Backing - 1);
 
     Node& tower = addSprite(content, "tower", "Rings/tower", towerFoot, Backing + 1).node();
@@ -38,7 +39,9 @@ void buildRingBoard(Node& node) {
         // Each ring has its own length of pole above it, which the next ring covers.
         const float height = 64.0f + 56 * float(id);
         const int order = Placed + 2 * id;
-        Node& on = addSprite(tower, fmt::format("on{}", id + 1), fmt::format("Rings/on{}", id), pxOffset(0, -height), order).node();
+        Node& on =
+            addSprite(tower, fmt::format("on{}", id + 1), fmt::format("Rings/on{}", id), pxOffset(0, -height), order)
+                .node();
         addSprite(on, "pole", "Rings/pole", pxOffset(0, -24), order + 1).node().scale.y = 0.3f;
         on.setActive(false);
 

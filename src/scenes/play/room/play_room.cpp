@@ -183,7 +183,7 @@ void bindToys(Node& root, PlayInSiteScene& room) {
     toy(Gift).onUnSelect.add(&gift, &Nuvo::ItemGiftInSite::UnSelect);
 
     ParticleSystem& bubbles =
-        addPoppingBubbles(root, {.at = px(667, 560), .playOnEnable = true, .area = {4.6f, 2}}, true);
+        addPoppingBubbles(root, {.at = px(667, 560), .playOnEnable = true, .area = {5.4f, 2}}, true);
     bubbles.settings.rate = 2.2f;
     Node& cloud = bubbles.node();
     toy(Bubbles).onSelect.add(cloud, [&cloud] { cloud.setActive(true); });
