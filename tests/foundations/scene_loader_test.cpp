@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/log.h"
 #include "foundations/config/config.h"
 #include "foundations/loading/game_scene_manager.h"
 #include "foundations/loading/load_scene.h"
@@ -78,6 +79,7 @@ TEST_F(SceneLoader, AnUnknownSceneLeavesThePlayerWhereTheyWere) {
     EXPECT_EQ(scenes::activeName(), "Stage");
     EXPECT_EQ(Config::loadingGame_NextScene, "Stage");
     EXPECT_TRUE(sees("back"));
+    EXPECT_THAT(logger::recent(), testing::Contains("There is no scene \"Nowhere\""));
     EXPECT_THAT(takeFaults(), testing::ElementsAre(testing::HasSubstr("Nowhere")));
 }
 

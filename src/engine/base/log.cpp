@@ -15,6 +15,11 @@ std::atomic<bool> enabled = true;
 std::mutex mutex;
 std::deque<std::string> lines;
 
+bool isVerbose() {
+    static const bool verbose = std::getenv("NURSERY_LOG") != nullptr;
+    return verbose;
+}
+
 } // namespace
 
 void setEnabled(bool on) {
@@ -22,13 +27,12 @@ void setEnabled(bool on) {
 }
 
 bool isEnabled() {
-    return enabled;
+    return enabled || isVerbose();
 }
 
 void write(std::string line, bool toConsole) {
-    static const bool verbose = std::getenv("NURSERY_LOG") != nullptr;
     const std::lock_guard lock(mutex);
-    if (toConsole || verbose) std::fprintf(stderr, "%s\n", line.c_str());
+    if (toConsole || isVerbose()) std::fprintf(stderr, "%s\n", line.c_str());
     if (lines.size() == linesKept) lines.pop_front();
     lines.push_back(std::move(line));
 }

@@ -9,7 +9,7 @@
 /// The logger. Any thread may use it.
 namespace nursery::logger {
 
-/// Switches debug and error lines on or off.
+/// Switched off, the logger drops debug lines and keeps errors without printing them. NURSERY_LOG holds it on.
 void setEnabled(bool on);
 bool isEnabled();
 
@@ -29,7 +29,7 @@ void debug(fmt::format_string<const Args&...> format, const Args&... args) {
 
 template <class... Args>
 void error(fmt::format_string<const Args&...> format, const Args&... args) {
-    if (isEnabled()) write(fmt::vformat(format, fmt::make_format_args(args...)), true);
+    write(fmt::vformat(format, fmt::make_format_args(args...)), isEnabled());
 }
 
 } // namespace nursery::logger
