@@ -48,8 +48,8 @@ activity='"screen":"(eat_handwashing|shower|playinside|playoutside|diaper|wear|b
 
 # Each baby's head; the touch is saved with the hint that follows the last request. Then the bubbles.
 enter_hub by_bubble
-click_until 'TutorialClickBaby 1' 226,500 526,410 812,410 1110,500
-click_until "$activity" 272,262 552,180 852,180 1150,272
+click_until 'TutorialClickBaby 1' 212,500 512,410 826,410 1122,500
+click_until "$activity" 249,257 549,176 863,176 1159,257
 quit
 
 # The menu's button, and a place that is first the bath's icon and then a baby.

@@ -194,7 +194,7 @@ TEST_F(Ui, AnImageIsFilledClippedAndFaded) {
     EXPECT_EQ(boundsOf(mix(Camera::main().background, blue, 0.5f)).size(), Vec2(50));
 }
 
-TEST_F(Ui, TextIsAlignedWrappedShrunkAndOutlined) {
+TEST_F(Ui, TextIsAlignedWrappedShrunkAndThickened) {
     Text& label = addLabel(canvas, "label", "Hello", {}, {300, 200}, 60);
     label.color = blue;
     label.alignment = anchor::left;
@@ -204,9 +204,8 @@ TEST_F(Ui, TextIsAlignedWrappedShrunkAndOutlined) {
     EXPECT_NEAR(word.centre().y, 375, 8);
     EXPECT_NEAR(word.size().y, 48, 6);
 
-    label.outlineWidth = 5;
-    label.outlineColor = red;
-    EXPECT_NEAR(boundsOf(red).size().x, word.size().x + 10, 2);
+    label.thickening = 5;
+    EXPECT_NEAR(boundsOf(blue).size().x, word.size().x + 10, 2);
 
     label.text = "Hello Hello";
     EXPECT_GT(boundsOf(blue).size().y, 2 * word.size().y);

@@ -26,8 +26,7 @@ FOR_EVERY_BABY(BabyRig);
 
 TEST_P(BabyRig, PlaysItsHubClipsWithoutAnArmSnapping) {
     options.prepare = [] {
-        Catalogue::current().addScene(
-            "Room", [](Node& root) { Prefab::load("Character/" + nameOf(GetParam())).instantiate(root); });
+        Catalogue::current().addScene("Room", [](Node& root) { addBaby(root, {.type = GetParam()}); });
     };
     start("Room");
     auto& baby = the<SkeletonAnimation>();

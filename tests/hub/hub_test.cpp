@@ -193,6 +193,51 @@ TEST_F(Hub, OffersAnActivityOnlyToTheBabiesItSuits) {
     EXPECT_EQ(scenes::activeName(), "Menu");
 }
 
+TEST_F(Hub, HeedsOnlyTheFirstOfTwoHastyTaps) {
+    // The second tap comes while the first's click plays, while the hub leaves, and while the overlay fades in.
+    for (const float gap : {0.1f, 0.25f, 0.4f, 0.6f}) {
+        for (const auto& [first, goal] : {std::pair{"back", "Home"}, {"bubble girl_1y", "Wear"}}) {
+            enter(only(GAME_SCENE::Wear));
+            waitForEveryBubble();
+            std::vector<std::string> loaded;
+            scenes::loaded().add(the<GameSceneManager>(),
+                                 [&](const std::string& scene, LoadSceneMode) { loaded.push_back(scene); });
+            const Vec2 otherBubble = pixelOf(baby(boy_1y).questGroup->worldPosition());
+            tap(first);
+            wait(gap);
+            tap(otherBubble);
+            wait(3);
+            EXPECT_THAT(loaded, testing::ElementsAre(goal)) << first << ", " << gap;
+            EXPECT_NE(Config::currentBabyId, int(boy_1y)) << first << ", " << gap;
+        }
+    }
+}
+
+TEST_F(Hub, PicksNoBabyOnADoubleTapOfAnActivity) {
+    enter();
+    tap("menu");
+    wait(2);
+    const Vec2 bath = pixelOf(scenes::activeRoot().find("activities")->find("Shower")->worldPosition());
+    tap(bath);
+    wait(0.35f);
+    tap(bath);
+    wait(2);
+    EXPECT_TRUE(sees("girl_3y"));
+}
+
+TEST_F(Hub, SpawnsTheCurrentBabyReadyToAsk) {
+    start("Menu", girl_3y);
+    BabyManager& spawned = the<MenuScene>().SpawnBaby(scenes::activeRoot());
+    spawned.InitQuest(ConfigBabyOrder::load().listConfigBabyOrders.front());
+    wait(1);
+    EXPECT_EQ(spawned.babyType, girl_3y);
+    EXPECT_TRUE(spawned.questGroup->isActive());
+
+    spawned.HideQuest();
+    wait(1);
+    EXPECT_FALSE(spawned.questGroup->isActive());
+}
+
 TEST_F(Hub, StartsEachMiniGameFromTheChooser) {
     enter();
     for (const char* game : {"MiniGame1", "MiniGame2", "MiniGame3", "MiniGame4"}) {

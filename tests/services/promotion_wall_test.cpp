@@ -151,7 +151,7 @@ TEST_F(Wall, ALinkOpensOnlyBehindTheGateAndALaterInstallIsReportedOnce) {
     }
 }
 
-TEST_F(Wall, LinksAreEscapedAndAnUnsetPatternOpensNothing) {
+TEST_F(Wall, LinksAreEscapedAndAnUnsetPatternOffersNone) {
     start("Wall");
     restartWith(listOf({entry("a&b=$(c) /", 2), entry("Icon", 1)}).dump());
     const auto followLink = [this] {
@@ -164,7 +164,8 @@ TEST_F(Wall, LinksAreEscapedAndAnUnsetPatternOpensNothing) {
     followLink();
     promotions = {};
     restart();
-    followLink();
+    shown();
+    EXPECT_FALSE(sees("MoreGamesLink"));
     EXPECT_THAT(opened, ElementsAre("https://store.example/?id=example.a%26b%3D%24%28c%29%20%2F&hl=en",
                                     "https://store.example/maker"));
 }

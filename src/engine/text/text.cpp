@@ -19,8 +19,6 @@ float densityOnScreen() {
 
 void Text::draw(Batch& batch, const Affine& toWorld, Color tint) {
     if (text.empty()) return;
-    // Only an outline needs the colour baked in.
-    const bool outlined = outlineWidth > 0;
     const Rect room = area();
     const TextPicture::Order order{.text = text,
                                    .font = font,
@@ -28,15 +26,12 @@ void Text::draw(Batch& batch, const Affine& toWorld, Color tint) {
                                    .room = glm::round(room.size()),
                                    .lineAlignment = alignment.x,
                                    .shrinkToFit = shrinkToFit,
-                                   .outlineWidth = outlineWidth,
-                                   .color = outlined ? color.withAlpha(1) : Color::white(),
-                                   .outlineColor = outlineColor,
+                                   .thickening = thickening,
                                    .density = densityOnScreen()};
     if (!picture_ || picture_->order != order) picture_ = std::make_shared<TextPicture>(order);
 
     const Vec2 centre = room.min + (room.size() - picture_->size) * alignment + picture_->size / 2.0f;
-    batch.sprite(Sprite::of(picture_->texture, order.density), toWorld * Affine{.origin = centre},
-                 tint * (outlined ? Color::white().withAlpha(color.a) : color));
+    batch.sprite(Sprite::of(picture_->texture, order.density), toWorld * Affine{.origin = centre}, tint * color);
 }
 
 } // namespace nursery

@@ -23,8 +23,8 @@ public:
     Vec2 alignment = anchor::centre;
     /// Makes the letters smaller where the text would not fit the rectangle.
     bool shrinkToFit = true;
-    float outlineWidth = 0;
-    Color outlineColor = Color::black();
+    /// Makes each stroke wider by this many design pixels on either side.
+    float thickening = 0;
 
     void draw(Batch& batch, const Affine& toWorld, Color tint) override;
 

@@ -56,17 +56,13 @@ Block fitBlock(const TextPicture::Order& order, Typeface& typeface) {
     }
 }
 
-TexturePtr paint(const Coverage& letters, const TextPicture::Order& order) {
-    const bool outlined = order.outlineWidth > 0;
-    const Coverage whole = outlined ? letters.spread(order.outlineWidth * order.density) : letters;
+TexturePtr paint(const Coverage& letters) {
     TexturePtr texture = Texture::create(letters.width, letters.height);
     auto out = texture->editPixels().begin();
     for (int y = letters.height - 1; y >= 0; --y) {
         for (int x = 0; x < letters.width; ++x) {
-            const Color color =
-                outlined ? mix(order.outlineColor, order.color, float(letters.at(x, y)) / 255) : order.color;
-            for (const float channel : {color.r, color.g, color.b}) *out++ = std::uint8_t(channel * 255 + 0.5f);
-            *out++ = std::uint8_t(float(whole.at(x, y)) * color.a);
+            out = std::fill_n(out, 3, 255);
+            *out++ = letters.at(x, y);
         }
     }
     return texture;
@@ -78,7 +74,9 @@ TextPicture::TextPicture(Order wanted) : order(std::move(wanted)) {
     Typeface typeface(order.font, smallestSize);
     const Block block = fitBlock(order, typeface);
     const auto fontSize = float(block.fontSize);
-    const int margin = int(std::ceil(fontSize * overhang + order.outlineWidth * order.density));
+    // Letters that have shrunk to fit are thickened less, or they would run together.
+    const float thickening = order.thickening * fontSize / order.fontSize;
+    const int margin = int(std::ceil(fontSize * overhang + thickening));
     Coverage letters(std::min(int(block.size.x) + 2 * margin, largestTexture),
                      std::min(int(block.size.y) + 2 * margin, largestTexture));
     float y = fontSize * baseline;
@@ -87,7 +85,7 @@ TextPicture::TextPicture(Order wanted) : order(std::move(wanted)) {
         typeface.draw(line, margin + int(x), margin + int(y), letters);
         y += fontSize * lineHeight;
     }
-    texture = paint(letters, order);
+    texture = paint(letters.spread(thickening));
     size = block.size / order.density;
 }
 

@@ -6,7 +6,7 @@
 
 namespace nursery {
 
-/// A text set in lines and rasterised.
+/// A text set in lines and rasterised in white.
 struct TextPicture {
     /// All that the picture depends on. Lengths are design pixels.
     struct Order {
@@ -16,8 +16,7 @@ struct TextPicture {
         Vec2 room;
         float lineAlignment;
         bool shrinkToFit;
-        float outlineWidth;
-        Color color, outlineColor;
+        float thickening;
         /// Texture pixels to the design pixel.
         float density;
 

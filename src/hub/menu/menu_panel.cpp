@@ -14,6 +14,8 @@ void MenuPanel::onStart() {
 
 void MenuPanel::ShowPanel() {
     closeBtn->node().setActive(false);
+    // The second tap of a double tap would land on whatever has just appeared under the finger.
+    lockGroup->setActive(true);
     popup->ShowView();
     start(ShowCloseButton());
 }

@@ -7,7 +7,7 @@ namespace nursery {
 class ZLUIButton;
 class ZLUIView;
 
-/// What the hub's two popups share: a panel whose close button comes late, and a lock against taps while it leaves.
+/// What the hub's two popups share: a panel whose close button comes late, and a lock against taps while it moves.
 class MenuPanel : public Component {
 public:
     Ref<Node> lockGroup;

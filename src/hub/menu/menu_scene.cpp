@@ -95,6 +95,8 @@ void MenuScene::ShowTutQuest() {
 }
 
 void MenuScene::TouchHome() {
+    // A bubble tapped before the overlay is up would ask for a second scene. The gate opens when the button has gone.
+    SettingZLUIButton::isClickAvaiable = false;
     for (const Ref<ZLUIView>& view : listViews) view->HideView();
 }
 

@@ -3,6 +3,7 @@
 #include "foundations/config/config.h"
 #include "foundations/loading/game_scene_manager.h"
 #include "foundations/sound/sound_manager.h"
+#include "hub/baby/baby_manager.h"
 
 namespace nursery {
 namespace {
@@ -33,8 +34,8 @@ void HomeSceneBase::Init() {
     start(ShowViews_IEnumerator());
 }
 
-Node& HomeSceneBase::SpawnBaby(Node& parent) {
-    return Prefab::load("Character/" + nameOf(Config::currBabyType)).instantiate(parent);
+BabyManager& HomeSceneBase::SpawnBaby(Node& parent) {
+    return Prefab::load("Character/" + nameOf(Config::currBabyType)).instantiate<BabyManager>(parent);
 }
 
 void HomeSceneBase::ResetViews() {

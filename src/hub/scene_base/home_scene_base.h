@@ -8,6 +8,8 @@
 
 namespace nursery {
 
+class BabyManager;
+
 /// The base of most scenes' controllers: music, a back button to the hub, and views that appear after the start.
 class HomeSceneBase : public Component {
 public:
@@ -23,7 +25,7 @@ public:
 
     virtual void Init();
     /// Makes the current baby from the prefab "Character/<type>".
-    virtual Node& SpawnBaby(Node& parent);
+    virtual BabyManager& SpawnBaby(Node& parent);
     virtual void ResetViews();
     virtual Routine ShowViews_IEnumerator();
     virtual void ShowViews();

@@ -11,7 +11,7 @@ namespace {
 
 Text& addLoadingText(Node& canvas, float y) {
     // Set from the left, so that the word stands still while its dots wander.
-    Text& text = outlined(addLabel(canvas, "text", "LOADING", {66, y}, {400, 80}, 52));
+    Text& text = asHeadline(addLabel(canvas, "text", "LOADING", {72, y}, {400, 70}, 46));
     text.alignment = anchor::left;
     return text;
 }
@@ -35,7 +35,7 @@ void buildLoading(Node& scene) {
     LoadScene& loader = scene.add<LoadScene>();
     loader.imgLoading = addImage(addImage(canvas, "track", "Loading/track", {0, -222}).node(), "bar", "Loading/bar");
     loader.imgLoading->fillAmount = 0;
-    loader.txtLoading = addLoadingText(canvas, -302);
+    loader.txtLoading = addLoadingText(canvas, -308);
 }
 
 void buildGameSceneManager(Node& node) {

@@ -2,7 +2,7 @@
 
 #include "engine/skeleton/skeleton_graphic.h"
 #include "foundations/data/config_baby_order.h"
-#include "foundations/sound/sound_manager.h"
+#include "foundations/ui/callback_on_enable.h"
 #include "hub/baby/baby_config.h"
 #include "hub/menu/menu_choose_baby.h"
 #include "play/chooser/ui_mini_game.h"
@@ -44,7 +44,7 @@ MenuChooseBaby& addBabyChoice(Node& canvas) {
                                {.type = type, .scale = 0.86f, .clip = std::string(hellos[int(type)])})
                          .node();
         Button& button = addBox(baby, nameOf(type), {0, 200}, {250, 480}).add<Button>();
-        button.onClick.add(button, [] { SoundManager::Ins().PlaySoundCommom(AudioType::DataSoundCommom_click); });
+        clickOnPress(button);
         choice.btnBaby.push_back(button);
     }
     // Grey alone would read as another colour of skin.
@@ -52,6 +52,12 @@ MenuChooseBaby& addBabyChoice(Node& canvas) {
         Node& veil = addBox(popup.panel, "veil", floorOf(type) + Vec2(0, 166), {248, 450});
         veil.add<Image>(Sprite{}, Image::Fit::Stretch).color = palette::cream.withAlpha(0.72f);
         choice.veils.push_back(veil);
+
+        // Only those who can be picked wave for it.
+        auto& baby = choice.btnBaby[int(type)]->node().parent()->require<SkeletonGraphic>();
+        auto& veiled = veil.add<CallbackOnEnable>();
+        veiled.onCallEnable.add(baby, [&baby, type] { baby.play(idleClipOf(type), true); });
+        veiled.onCallDisable.add(baby, [&baby, hello = hellos[int(type)]] { baby.play(hello, true); });
     }
     return choice;
 }

@@ -4,9 +4,6 @@
 
 namespace nursery {
 
-/// A popup with a ribbon across its top edge, which bears a term.
-PopupParts addHeadedPopup(Node& canvas, std::string name, Vec2 size, std::string term);
-
 /// Gives a popup the component that shows and closes it.
 template <class Dialog>
 Dialog& makeDialog(const PopupParts& popup) {

@@ -1,7 +1,6 @@
 #include "scenes/kit/baby.h"
 
 #include "engine/graphics/sprite_renderer.h"
-#include "engine/scene/catalogue.h"
 #include "hub/baby/baby_config.h"
 
 namespace nursery {
@@ -12,9 +11,7 @@ Body& addBody(Node& node, const BabyLook& look) {
     node.position = look.at;
     node.scale = Vec2(look.scale);
     auto& body = node.add<Body>(BabyConfig::rigPath, nameOf(look.type));
-    const auto idle =
-        Config::isOneYearOld(look.type) ? BabyConfig::ANIM_IDLE_NGOI_IDLE : BabyConfig::ANIM_IDLE_DUNG_IDLE;
-    body.play(look.clip.empty() ? idle : look.clip, true).mixDuration = 0;
+    body.play(look.clip.empty() ? idleClipOf(look.type) : look.clip, true).mixDuration = 0;
     if (look.isDressed) {
         auto& wear = node.add<BabyWear>();
         wear.isUI = std::is_same_v<Body, SkeletonGraphic>;
@@ -24,6 +21,10 @@ Body& addBody(Node& node, const BabyLook& look) {
 }
 
 } // namespace
+
+std::string_view idleClipOf(Config::BABY_TYPE type) {
+    return Config::isOneYearOld(type) ? BabyConfig::ANIM_IDLE_NGOI_IDLE : BabyConfig::ANIM_IDLE_DUNG_IDLE;
+}
 
 SkeletonAnimation& makeBaby(Node& node, const BabyLook& look) {
     auto& baby = addBody<SkeletonAnimation>(node, look);
@@ -40,11 +41,6 @@ SkeletonAnimation& addBaby(Node& parent, const BabyLook& look) {
 SkeletonGraphic& addUiBaby(Node& parent, const BabyLook& look) {
     return parent.buildChild("Baby", [&](Node& node) { addBody<SkeletonGraphic>(node, look); })
         .require<SkeletonGraphic>();
-}
-
-void catalogueBabies(Catalogue& catalogue) {
-    for (const auto type : allOf<Config::BABY_TYPE>())
-        catalogue.addPrefab("Character/" + nameOf(type), [type](Node& node) { makeBaby(node, {.type = type}); });
 }
 
 } // namespace nursery

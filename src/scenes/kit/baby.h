@@ -8,8 +8,6 @@
 
 namespace nursery {
 
-class Catalogue;
-
 /// Which baby a scene shows, and how: `addBaby(root, {.at = {0, -2.5f}, .scale = 1.4f, .clip = "idle"})`.
 struct BabyLook {
     Config::BABY_TYPE type = Config::currBabyType;
@@ -33,7 +31,7 @@ SkeletonGraphic& addUiBaby(Node& parent, const BabyLook& look = {});
 /// Makes a node itself the baby, while it is being built.
 SkeletonAnimation& makeBaby(Node& node, const BabyLook& look = {});
 
-/// The prefabs "Character/<type>".
-void catalogueBabies(Catalogue& catalogue);
+/// The idle of a baby's age: seated or standing.
+std::string_view idleClipOf(Config::BABY_TYPE type);
 
 } // namespace nursery

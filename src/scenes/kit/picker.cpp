@@ -1,27 +1,12 @@
 #include "scenes/kit/picker.h"
 
-#include "scenes/kit/ui.h"
-
 namespace nursery {
 namespace {
 
 using Axis = ScrollView::Axis;
 
-constexpr float cellSide = 136;
 /// Of the tray beyond the cells: at its sides, and at its ends, which the arrows overlap.
 constexpr float sideMargin = 16, endMargin = 56;
-
-template <class Cell>
-void buildCell(Node& node) {
-    UiRect::of(node).setSize(Vec2(cellSide));
-    UIItemBase& cell = node.add<Cell>();
-    cell.sprite_Normal = Sprite::load("Picker/cell");
-    cell.sprite_Choose = Sprite::load("Picker/cell_chosen");
-    cell.bg = addImage(node, "bg", "Picker/cell");
-    cell.icon = addImage(node, "icon", "");
-    cell.button = makeButton(node);
-    cell.button->Button().hitPadding = 0;
-}
 
 Motion entrance(Vec2 point) {
     if (point.x != 0.5f) return point.x < 0.5f ? Motion::SlideLeft : Motion::SlideRight;
@@ -35,8 +20,8 @@ UIItemGroup& addStrip(Node& canvas, std::string name, const PickerLook& look, Ax
     const auto sized = [upright](float length, float width) {
         return upright ? Vec2(width, length) : Vec2(length, width);
     };
-    const float length = cellSide * (look.cells > 0 ? look.cells : upright ? 3 : 6);
-    const float width = cellSide * float(look.lines);
+    const float length = pickerCellSide * (look.cells > 0 ? look.cells : upright ? 3 : 6);
+    const float width = pickerCellSide * float(look.lines);
     const float fromEdge = width / 2 + sideMargin + 14;
     const Pin pin = look.pin.value_or(upright ? Pin(anchor::right, -fromEdge, -54) : Pin(anchor::bottom, 0, fromEdge));
 
@@ -52,8 +37,10 @@ UIItemGroup& addStrip(Node& canvas, std::string name, const PickerLook& look, Ax
     UIItemGroup& picker = node.add<UIItemGroup>();
     picker.dataItemGroup = look.group;
     picker.numOfRowCol = look.lines;
-    picker.itemPrefab = Prefab("cell", look.fruitJuiceCells ? buildCell<UIItemBaseFruitJuice> : buildCell<UIItemBase>);
-    picker.scrollRectYowl = addScrollList(node, "strip", {}, sized(length, width), axis, Vec2(cellSide), look.lines);
+    picker.itemPrefab =
+        Prefab("cell", look.fruitJuiceCells ? buildPickerCell<UIItemBaseFruitJuice> : buildPickerCell<UIItemBase>);
+    picker.scrollRectYowl =
+        addScrollList(node, "strip", {}, sized(length, width), axis, Vec2(pickerCellSide), look.lines);
     picker.contentYowl = picker.scrollRectYowl->content;
     auto& grid = picker.contentYowl->require<GridLayout>();
     grid.spacing = grid.padding = Vec2(0);
@@ -69,6 +56,7 @@ ZLUIButton& addArrow(UIItemGroup& picker, std::string name, Icon icon, Pin pin) 
 void addClose(UIItemGroup& picker, Pin pin) {
     picker.UseCloseButton = true;
     picker.btnClose = addPlainButton(picker.node(), "close", Icon::Close, pin);
+    clickOnPress(*picker.btnClose);
 }
 
 } // namespace

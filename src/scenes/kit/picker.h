@@ -3,9 +3,25 @@
 #include <optional>
 
 #include "hub/picker/ui_item_group.h"
-#include "scenes/kit/ui_basics.h"
+#include "scenes/kit/ui.h"
 
 namespace nursery {
+
+/// In design pixels.
+inline constexpr float pickerCellSide = 136;
+
+/// Makes a node a cell of a picker; `Cell` has the fields of `UIItemBase` for its button and pictures.
+template <class Cell>
+void buildPickerCell(Node& node) {
+    UiRect::of(node).setSize(Vec2(pickerCellSide));
+    Cell& cell = node.add<Cell>();
+    cell.sprite_Normal = Sprite::load("Picker/cell");
+    cell.sprite_Choose = Sprite::load("Picker/cell_chosen");
+    cell.bg = addImage(node, "bg", "Picker/cell");
+    cell.icon = addImage(node, "icon", "");
+    cell.button = makeButton(node);
+    cell.button->Button().hitPadding = 0;
+}
 
 /// How an item picker looks. The defaults keep clear of the buttons in the top corners.
 struct PickerLook {

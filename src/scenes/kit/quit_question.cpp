@@ -5,14 +5,13 @@
 namespace nursery {
 
 UIQuit& addQuitQuestion(Node& canvas) {
-    const PopupParts popup = addPopup(canvas, "quit question", {680, 560}, PopupClose::None);
+    const PopupParts popup = addHeadedPopup(canvas, "quit question", {700, 520}, "Quit", PopupClose::None);
     UIQuit& quit = popup.root.add<UIQuit>();
     quit.view = popup.view;
-    addTermLabel(popup.panel, "question", "Quit", {0, 205}, {580, 70}, 44);
-    addImage(popup.panel, "house", "Dialogs/going_home", {0, 30});
+    addImage(popup.panel, "house", "Dialogs/going_home", {0, 56});
 
     const auto addAnswer = [&](std::string name, Icon icon, float x, void (UIQuit::*answer)()) {
-        ZLUIButton& button = addRoundButton(popup.panel, std::move(name), icon, {x, -172});
+        ZLUIButton& button = addRoundButton(popup.panel, std::move(name), icon, {x, -152});
         button.node().scale = Vec2(1.25f);
         button.OnPointerClickCallBack_Completed.add(&quit, answer);
     };

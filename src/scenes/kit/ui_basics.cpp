@@ -80,10 +80,9 @@ Text& addTermLabel(Node& parent, std::string name, std::string term, Pin pin, Ve
     return label;
 }
 
-Text& outlined(Text& label) {
+Text& asHeadline(Text& label) {
     label.color = Color::white();
-    label.outlineColor = palette::ink;
-    label.outlineWidth = std::min(4.5f, label.fontSize / 10);
+    label.thickening = label.fontSize / 42;
     return label;
 }
 

@@ -56,7 +56,7 @@ Image& addBlocker(Node& parent, std::string name, Color color = {0, 0, 0, 0});
 Text& addLabel(Node& parent, std::string name, std::string text, Pin pin, Vec2 size, float fontSize = 36);
 /// The same, showing a term in the current language.
 Text& addTermLabel(Node& parent, std::string name, std::string term, Pin pin, Vec2 size, float fontSize = 36);
-/// Makes a label white with an ink outline, to stand on a picture.
-Text& outlined(Text& label);
+/// Makes a label white and bold, to stand on a deep colour.
+Text& asHeadline(Text& label);
 
 } // namespace nursery

@@ -1,5 +1,6 @@
 #include "scenes/kit/ui_buttons.h"
 
+#include "foundations/sound/sound_manager.h"
 #include "scenes/kit/ui_motions.h"
 
 namespace nursery {
@@ -75,6 +76,10 @@ Toggle& addRoundToggle(Node& parent, std::string name, Icon on, Icon off, Pin pi
     toggle.whenOn->setActive(false);
     squeezeOnPress(toggle);
     return toggle;
+}
+
+void clickOnPress(Control& control) {
+    control.onDown.add(control, [] { SoundManager::Ins().PlaySoundCommom(AudioType::DataSoundCommom_click); });
 }
 
 void squeezeOnPress(Control& control) {

@@ -65,5 +65,7 @@ Button& addPlainButton(Node& parent, std::string name, Icon icon, Pin pin = {});
 Toggle& addRoundToggle(Node& parent, std::string name, Icon on, Icon off, Pin pin = {});
 /// Has any control squeeze when it is pressed.
 void squeezeOnPress(Control& control);
+/// Has any control make the click sound when it is pressed.
+void clickOnPress(Control& control);
 
 } // namespace nursery

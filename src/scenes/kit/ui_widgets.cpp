@@ -1,5 +1,6 @@
 #include "scenes/kit/ui_widgets.h"
 
+#include "foundations/sound/sound_manager.h"
 #include "scenes/kit/ui_buttons.h"
 #include "scenes/kit/ui_motions.h"
 
@@ -15,6 +16,19 @@ PopupParts addPopup(Node& canvas, std::string name, Vec2 size, PopupClose close)
     PopupParts popup{root, addView(body, Motion::Zoom), panel};
     if (close == PopupClose::WithButton)
         popup.close = addRoundButton(panel, "close", Icon::Close, {anchor::topRight, -20, -18});
+    return popup;
+}
+
+PopupParts addHeadedPopup(Node& canvas, std::string name, Vec2 size, std::string term, PopupClose close) {
+    const PopupParts popup = addPopup(canvas, std::move(name), size, close);
+    Node& ribbon = addImage(popup.panel, "ribbon", "Dialogs/ribbon", {anchor::top, 0, -4}).node();
+    asHeadline(addTermLabel(ribbon, "heading", std::move(term), {0, 0}, {460, 66}, 42));
+
+    const auto chime = [&](ZLUIViewBehavior& behavior, AudioType sound) {
+        behavior.onCallback_Start.add(popup.view, [sound] { SoundManager::Ins().PlaySoundCommom(sound); });
+    };
+    chime(popup.view.ShowBehavior, AudioType::DataSoundCommom_open_popup);
+    chime(popup.view.HideBehavior, AudioType::DataSoundCommom_close_popup);
     return popup;
 }
 

@@ -24,6 +24,9 @@ enum class PopupClose { WithButton, None };
 
 /// A panel in the middle of the dimmed screen. Up to 1180 by 620 it fits every screen with its close button.
 PopupParts addPopup(Node& canvas, std::string name, Vec2 size, PopupClose close = PopupClose::WithButton);
+/// The same as a dialog: it chimes as it comes and goes, and a ribbon across its top edge bears a term.
+PopupParts addHeadedPopup(Node& canvas, std::string name, Vec2 size, std::string term,
+                          PopupClose close = PopupClose::WithButton);
 
 /// The parts of a thought bubble.
 struct BubbleParts {

@@ -13,13 +13,14 @@ namespace {
 using crosspromotion::CrossPromotionManager;
 
 constexpr Vec2 stageSize{264, 260};
-constexpr float smallButton = 0.8f;
+constexpr float smallButton = 0.9f;
 
 Button& addButton(Node& parent, const std::string& name, const std::string& sprite, Vec2 position, float scale = 1) {
     Node& node = addImage(parent, name, sprite, position).node();
     node.scale = Vec2(scale);
     Button& button = node.add<Button>();
     squeezeOnPress(button);
+    clickOnPress(button);
     return button;
 }
 
@@ -32,9 +33,9 @@ void buildPanel(Node& panel, CrossPromotionManager& wall) {
     wall.NextPos = panel.addChild("NextPos", {-120, 10});
     addImage(panel, "Frame", "MoreGames/frame");
 
-    wall.BtnPrev = addButton(panel, "MoreGamesPrev", spriteOf(Icon::Left), {-110, -172}, smallButton);
-    wall.BtnNext = addButton(panel, "MoreGamesNext", spriteOf(Icon::Right), {110, -172}, smallButton);
-    wall.BtnLink = addButton(panel, "MoreGamesLink", "MoreGames/store", {0, -176});
+    wall.BtnPrev = addButton(panel, "MoreGamesPrev", spriteOf(Icon::Left), {-100, -170}, smallButton);
+    wall.BtnNext = addButton(panel, "MoreGamesNext", spriteOf(Icon::Right), {100, -170}, smallButton);
+    wall.BtnLink = addButton(panel, "MoreGamesLink", "MoreGames/store", {0, -170}, smallButton);
     wall.BtnClose = addButton(panel, "MoreGamesClose", spriteOf(Icon::Close), {124, 198}, smallButton);
 }
 
@@ -42,7 +43,8 @@ void buildPanel(Node& panel, CrossPromotionManager& wall) {
 
 Node& addPromotionWall(Node& canvas, Action<Action<>> askParent) {
     return canvas.buildChild("CrossPromotion", [&](Node& root) {
-        UiRect::of(root).pin(anchor::right, {-180, 0});
+        // It stands before the title's house on every screen.
+        UiRect::of(root).pin(anchor::centre, {487, 0});
         root.add<crosspromotion::CrossPromotionWeightManager>();
 
         auto& wall = root.add<CrossPromotionManager>();

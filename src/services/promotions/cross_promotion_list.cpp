@@ -106,6 +106,8 @@ void CrossPromotionManager::HandleInstallAfterClick(const std::string& gameName,
 }
 
 void CrossPromotionManager::UpdateButtonLitener(const std::string& gameName, const std::string& link) {
+    // Nobody should solve the gate for a page that the deployment does not name.
+    BtnLink->node().setActive(!link.empty());
     BtnLink->onClick.clear();
     BtnLink->onClick.add(this, [this, gameName, link] {
         HandleClickGame(gameName);

@@ -1,24 +1,15 @@
 #include "scenes/cooking/porridge/ingredient_pickers.h"
 
 #include "foundations/data/data_item_group.h"
-#include "scenes/kit/ui.h"
+#include "scenes/kit/picker.h"
 
 namespace nursery {
 namespace {
 
-constexpr float cellSide = 136;
-
 Prefab cellPrefab(float iconScale) {
     return {"cell", [iconScale](Node& node) {
-                UiRect::of(node).setSize(Vec2(cellSide));
-                auto& cell = node.add<IngredientItem>();
-                cell.sprite_Normal = Sprite::load("Picker/cell");
-                cell.sprite_Choose = Sprite::load("Picker/cell_chosen");
-                cell.bg = addImage(node, "bg", "Picker/cell");
-                cell.icon = addImage(node, "icon", "");
-                cell.icon->node().scale = Vec2(iconScale);
-                cell.button = makeButton(node);
-                cell.button->Button().hitPadding = 0;
+                buildPickerCell<IngredientItem>(node);
+                node.require<IngredientItem>().icon->node().scale = Vec2(iconScale);
             }};
 }
 
@@ -31,10 +22,10 @@ Group& addGroup(Node& canvas, std::string name, Config::ITEM_TYPE type, float ic
         group.listSprites.push_back(Sprite::load(item.icon));
     group.itemPrefab = cellPrefab(iconScale);
 
-    Node& panel = addPanel(root, "popup", {anchor::right, -110, -40}, {176, 3 * cellSide + 120}).node();
+    Node& panel = addPanel(root, "popup", {anchor::right, -110, -40}, {176, 3 * pickerCellSide + 120}).node();
     group.popup = addView(panel, Motion::SlideRight);
-    group.scrollRect =
-        addScrollList(panel, "list", {}, {cellSide, 3 * cellSide}, ScrollView::Axis::Vertical, Vec2(cellSide));
+    group.scrollRect = addScrollList(panel, "list", {}, {pickerCellSide, 3 * pickerCellSide},
+                                     ScrollView::Axis::Vertical, Vec2(pickerCellSide));
     group.content = group.scrollRect->content;
     auto& grid = group.content->template require<GridLayout>();
     grid.spacing = grid.padding = Vec2(0);
