@@ -4,8 +4,10 @@
 
 #include <thread>
 
+#include "engine/base/log.h"
 #include "engine/graphics/camera.h"
 #include "engine/loop/pacer.h"
+#include "engine/scene/scenes.h"
 
 namespace nursery {
 
@@ -14,6 +16,7 @@ void GameWindow::run() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 
     Pacer pacer(Pacer::Clock::now());
+    std::string shown;
     while (!closed_) {
         SDL_Event event;
         if (engine_.isPaused()) {
@@ -27,8 +30,11 @@ void GameWindow::run() {
         screen::resize(display_.pixelSize());
         for (int steps = pacer.takeSteps(Pacer::Clock::now()); steps > 0; --steps) engine_.step();
         if (engine_.isPaused()) continue;
-        engine_.loadTextures();
         display_.present();
+        if (shown != scenes::activeName()) {
+            shown = scenes::activeName();
+            logger::debug("Showing \"{}\"", shown);
+        }
     }
 }
 

@@ -57,7 +57,7 @@ TEST_F(Bake, SpriteIsTrimmedAroundItsOwnOrigin) {
 TEST_F(Bake, PagesAreTightAndSpritesDoNotOverlap) {
     constexpr int kTiles = 30;
     std::string body = "<g id='room' data-box='0 0 1626 1000'><rect width='1626' height='1000'/></g>";
-    const auto sizeOf = [](int i) { return Vec2(100 + i * 74 % 400, 120 + i * 106 % 300); };
+    const auto sizeOf = [](int i) { return Vec2(30 + i * 74 % 130, 40 + i * 106 % 100); };
     for (int i = 0; i < kTiles; ++i) {
         body += fmt::format("<g id='{0}'><rect width='{1}' height='{2}' fill='rgb(0,0,{0})'/></g>", i, sizeOf(i).x,
                             sizeOf(i).y);
@@ -66,6 +66,8 @@ TEST_F(Bake, PagesAreTightAndSpritesDoNotOverlap) {
     bakeAndOpen();
 
     EXPECT_EQ(content::findSprite("room")->pageSize, Vec2(2439, 1500));
+    EXPECT_EQ(content::findCoarseSprite("room")->pageSize, Vec2(1626, 1000));
+    EXPECT_FALSE(content::findCoarseSprite("0"));
     std::map<std::filesystem::path, Vec2> pages;
     float used = 0, total = 0;
     for (int i = 0; i < kTiles; ++i) {
@@ -77,10 +79,10 @@ TEST_F(Bake, PagesAreTightAndSpritesDoNotOverlap) {
         used += tile.entry.size.x * tile.entry.size.y;
     }
     for (const auto& [file, size] : pages) {
-        EXPECT_LE(std::max(size.x, size.y), 2048);
+        EXPECT_LE(size.x * size.y, 600 * 600);
         total += size.x * size.y;
     }
-    EXPECT_EQ(pages.size(), 2);
+    EXPECT_LT(pages.size(), kTiles / 3);
     EXPECT_GT(used / total, 0.7F);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/display.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/texture_memory.h"
 #include "engine/graphics/texture_storage.h"
 #include "engine/loop/engine.h"
 #include "engine/scene/catalogue.h"
@@ -53,20 +54,21 @@ TEST(Texture, AContentFileIsReadOnlyWhenDrawnAndABadOneIsNamed) {
     Engine engine({});
     const TexturePtr broken = Texture::ofContent(written("broken.png", "no picture"), 4, 4);
     const TexturePtr small = Texture::ofContent(written("small.png", Texture::create(2, 2)->toPng()), 4, 4);
-    scenes::activeRoot().add<SpriteRenderer>(Sprite::of(broken));
+    for (const TexturePtr& texture : {broken, small}) scenes::activeRoot().add<SpriteRenderer>(Sprite::of(texture));
     stepFrames(3);
     EXPECT_THAT(faults::all(), ElementsAre());
 
-    engine.loadTextures();
     Display::current().drawOffscreen();
     EXPECT_THAT(faults::all(), ElementsAre(HasSubstr("broken.png"), HasSubstr("small.png")));
     EXPECT_EQ(small->pixel(3, 3).a, 0);
 }
 
+bool isOnDevice(const TexturePtr& texture) {
+    return texture->storage().deviceId != 0;
+}
+
 TEST(Texture, StaysForItsSceneAndGoesWithIt) {
     Engine engine({});
-    engine.loadTextures();
-    const std::size_t before = textureBytes();
     const auto file = written("page.png", Texture::create(64, 64, orange)->toPng());
     Catalogue::current().addScene("Empty", [](Node&) {});
     Catalogue::current().addScene("Room", [&](Node& root) {
@@ -74,16 +76,39 @@ TEST(Texture, StaysForItsSceneAndGoesWithIt) {
     });
     scenes::load("Room");
     stepFrames(2);
-    engine.loadTextures();
+    Display::current().drawOffscreen();
     scenes::activeRoot().find("toy")->destroy();
     stepFrames();
-    engine.loadTextures();
-    EXPECT_GE(textureBytes(), before + 64 * 64 * 4);
+    Display::current().drawOffscreen();
+    EXPECT_TRUE(isOnDevice(Texture::ofContent(file, 64, 64)));
     EXPECT_TRUE(Texture::ofContent(file, 64, 64)->storage().bitmap.bytes.empty());
 
     scenes::load("Empty");
     stepFrames(2);
-    EXPECT_EQ(textureBytes(), before);
+    EXPECT_FALSE(isOnDevice(Texture::ofContent(file, 64, 64)));
+}
+
+TEST(Texture, WhatIsHeldIsReadAheadWhileThereIsRoomAndMakesWayForWhatIsDrawn) {
+    Engine engine({});
+    const std::string png = Texture::create(1024, 1024, Color::hex(0xff0000))->toPng();
+    std::vector<TexturePtr> pages;
+    for (int i = 0; i < 10; ++i) pages.push_back(Texture::ofContent(written(std::to_string(i), png), 1024, 1024));
+    constexpr std::size_t pageBytes = 5'505'024;
+    constexpr long fitting = textureMemory::roomInBytes / pageBytes;
+
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (std::ranges::count_if(pages, isOnDevice) < fitting && std::chrono::steady_clock::now() < giveUp)
+        Display::current().drawOffscreen();
+    EXPECT_EQ(std::ranges::count_if(pages, isOnDevice), fitting);
+
+    scenes::activeRoot().add<SpriteRenderer>(Sprite::of(pages[0]));
+    auto& changing = scenes::activeRoot().add<SpriteRenderer>(Sprite());
+    for (int turn = 0; turn < 20; ++turn) {
+        changing.sprite = Sprite::of(pages[turn % pages.size()]);
+        EXPECT_EQ(Display::current().capture()->pixel(667, 375).r, 1);
+        EXPECT_TRUE(isOnDevice(pages[0]) && isOnDevice(changing.sprite.texture));
+        EXPECT_LE(textureMemory::bytes(), textureMemory::roomInBytes);
+    }
 }
 
 } // namespace

@@ -346,16 +346,15 @@ TEST_F(PlayRoom, APieceHeldWhileItsBoardClosesGoesBack) {
 }
 
 TEST_F(PlayRoom, HoldsThePicturesOfOneBoardAtATime) {
-    const auto bytesWith = [&](const char* toy) {
+    const auto texturesWith = [&](const char* toy) {
         openBoard(toy);
-        game().draw();
-        const std::size_t bytes = textureBytes();
+        const std::size_t held = heldContentTextures().size();
         closeBoard();
-        return bytes;
+        return held;
     };
-    const std::size_t withRings = bytesWith("rings");
-    EXPECT_NE(bytesWith("piano"), withRings);
-    EXPECT_EQ(bytesWith("rings"), withRings);
+    const std::size_t withRings = texturesWith("rings");
+    EXPECT_NE(texturesWith("piano"), withRings);
+    EXPECT_EQ(texturesWith("rings"), withRings);
 }
 
 } // namespace

@@ -139,7 +139,7 @@ private:
     }
 
     void removeStaleFiles() const {
-        for (const char* part : {"sprites", "clips", "rigs", "fonts"}) {
+        for (const char* part : {"sprites", "coarse-sprites", "clips", "rigs", "fonts"}) {
             std::error_code absent;
             for (const auto& file : fs::directory_iterator(folder_ / part, absent)) {
                 if (!files_.contains(file.path())) fs::remove(file.path());

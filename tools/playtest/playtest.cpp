@@ -68,13 +68,11 @@ void Playtest::wait(float seconds) {
 }
 
 int Playtest::draw() {
-    engine_.loadTextures();
     Display::current().drawOffscreen();
     return Display::current().drawCalls();
 }
 
 TexturePtr Playtest::capture() {
-    engine_.loadTextures();
     return Display::current().capture();
 }
 

@@ -8,7 +8,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_pass.h"
 #include "engine/graphics/gl_batch.h"
-#include "engine/graphics/texture_storage.h"
+#include "engine/graphics/texture_memory.h"
 
 namespace nursery {
 namespace {
@@ -74,7 +74,7 @@ Display::~Display() {
 }
 
 void Display::close() {
-    unloadTextures();
+    textureMemory::unloadAll();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -121,6 +121,7 @@ void Display::drawFrame() {
     batch_->begin(screen::viewport(), camera.view(), camera.background);
     drawRenderers(*batch_);
     drawCalls_ = batch_->end();
+    textureMemory::endFrame();
 }
 
 void Display::bindOffscreenTarget() {

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/graphics/quad.h"
+#include "engine/graphics/texture_memory.h"
 #include "engine/graphics/texture_storage.h"
 
 namespace nursery {
@@ -161,11 +162,10 @@ void GlBatch::flush() {
 }
 
 void GlBatch::submit() {
+    textureMemory::require(textures_);
     for (std::size_t unit = 0; unit < textures_.size(); ++unit) {
-        Texture* texture = textures_[unit].get();
         glActiveTexture(GL_TEXTURE0 + unit);
-        uploadTextures({&texture, 1});
-        glBindTexture(GL_TEXTURE_2D, texture->storage().deviceId);
+        glBindTexture(GL_TEXTURE_2D, textures_[unit]->storage().deviceId);
     }
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::span(corners_).size_bytes()), corners_.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(indices_).size_bytes()), indices_.data(),

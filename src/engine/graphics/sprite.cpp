@@ -1,6 +1,7 @@
 #include "engine/graphics/sprite.h"
 
 #include "engine/base/faults.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/texture_storage.h"
 #include "engine/storage/content.h"
 
@@ -13,6 +14,15 @@ bool isBackground(const content::SpriteEntry& entry) {
            entry.size.x * entry.size.y >= 0.75f * entry.pageSize.x * entry.pageSize.y;
 }
 
+/// Of a background's two bakes, the coarse one is both smaller and crisper on a screen that shows no more than it has.
+const content::SpriteEntry* entryForScreen(std::string_view path) {
+    if (const content::SpriteEntry* coarse = content::findCoarseSprite(path)) {
+        const Vec2 density = screen::size() / Camera::designArea;
+        if (std::min(density.x, density.y) <= 1.05f) return coarse;
+    }
+    return content::findSprite(path);
+}
+
 } // namespace
 
 Sprite Sprite::load(std::string_view path) {
@@ -22,7 +32,7 @@ Sprite Sprite::load(std::string_view path) {
 }
 
 Sprite Sprite::find(std::string_view path) {
-    const content::SpriteEntry* entry = content::findSprite(path);
+    const content::SpriteEntry* entry = entryForScreen(path);
     if (!entry) return {};
     Sprite sprite{std::string(path), Texture::ofContent(entry->page, int(entry->pageSize.x), int(entry->pageSize.y))};
     if (isBackground(*entry)) sprite.texture->storage().mipmapped = false;

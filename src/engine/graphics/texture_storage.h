@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "engine/graphics/png.h"
 #include "engine/graphics/texture.h"
 
@@ -18,21 +16,23 @@ struct Texture::Storage {
     unsigned deviceId = 0;
     /// The device does not have the latest pixels.
     bool stale = true;
+    /// The number of the last frame that showed it; 0 for none.
+    std::uint64_t lastDrawn = 0;
 
     /// Reads the file if need be. A bad one is recorded as a fault and is transparent.
     std::vector<std::uint8_t>& pixels();
 };
 
-/// Gives the device the latest pixels of each texture, reading files side by side. Needs an open display.
-void uploadTextures(std::span<Texture* const> textures);
+/// The pixels of a content file; for a bad one, transparent pixels and the fault.
+struct PictureFile {
+    Bitmap bitmap;
+    std::string fault;
 
-/// Takes every texture off the device, before the display closes.
-void unloadTextures();
+    /// Any thread may call it.
+    static PictureFile read(const std::filesystem::path& file, int width, int height);
+};
 
 /// The content's textures that have a holder.
 std::vector<TexturePtr> heldContentTextures();
-
-/// What all living textures take on the device once they are there.
-std::size_t textureBytes();
 
 } // namespace nursery

@@ -3,9 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/base/dice.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/display.h"
-#include "engine/graphics/texture_storage.h"
-#include "engine/graphics/unused_textures.h"
+#include "engine/graphics/texture_memory.h"
 #include "engine/loop/frame.h"
 #include "engine/online/deployment.h"
 #include "engine/online/device.h"
@@ -28,11 +26,12 @@ Engine::Engine(const EngineOptions& options) {
         audio::openDevice();
     }
     scenes::loaded().add(this, [this](const std::string&, LoadSceneMode mode) {
-        if (mode == LoadSceneMode::Single) sceneTextures_.clear();
+        if (mode == LoadSceneMode::Single) textureMemory::dropUnheld();
     });
 }
 
 Engine::~Engine() {
+    textureMemory::dropUnheld();
     audio::closeDevice();
 }
 
@@ -59,15 +58,6 @@ void Engine::fingerMove(pointer::Finger finger, Vec2 pixel) {
 
 void Engine::fingerUp(pointer::Finger finger) {
     pointer::fingerUp(finger);
-}
-
-void Engine::loadTextures() {
-    Display::current();
-    if (unusedTextures::takeRequest()) sceneTextures_.clear();
-    sceneTextures_ = heldContentTextures();
-    std::vector<Texture*> textures;
-    for (const TexturePtr& texture : sceneTextures_) textures.push_back(texture.get());
-    uploadTextures(textures);
 }
 
 } // namespace nursery

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/graphics/texture.h"
 #include "engine/input/pointer.h"
 #include "engine/loop/options.h"
@@ -28,13 +26,8 @@ public:
     void fingerMove(pointer::Finger finger, Vec2 pixel);
     void fingerUp(pointer::Finger finger);
 
-    /// Comes before drawing, and opens a display if there is none. Loads every picture that something holds, shown
-    /// or not, and keeps it until the scene ends, so that play does not stop for it later.
-    void loadTextures();
-
 private:
     World world_;
-    std::vector<TexturePtr> sceneTextures_;
     bool paused_ = false;
 };
 

@@ -21,7 +21,7 @@ struct Index {
     fs::path folder;
     fs::file_time_type written;
     uintmax_t bytes = 0;
-    ByPath<SpriteEntry> sprites;
+    ByPath<SpriteEntry> sprites, coarseSprites;
     ByPath<ClipEntry> clips;
     ByPath<std::vector<fs::path>> rigs;
     ByPath<Json> records;
@@ -57,6 +57,8 @@ void add(Index& index, Json& entry) {
     const auto file = [&] { return index.folder / entry.at("file").get<std::string>(); };
     if (kind == "sprite") {
         index.sprites[path] = spriteOf(entry, file());
+    } else if (kind == "coarse-sprite") {
+        index.coarseSprites[path] = spriteOf(entry, file());
     } else if (kind == "clip") {
         index.clips[path] = {file(), entry.at("seconds").get<float>()};
     } else if (kind == "rig") {
@@ -134,6 +136,10 @@ const fs::path& folder() {
 
 const SpriteEntry* findSprite(std::string_view path) {
     return find(current().sprites, path);
+}
+
+const SpriteEntry* findCoarseSprite(std::string_view path) {
+    return find(current().coarseSprites, path);
 }
 
 const ClipEntry* findClip(std::string_view path) {

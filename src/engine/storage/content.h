@@ -42,6 +42,9 @@ const SpriteEntry* findSprite(std::string_view path);
 const ClipEntry* findClip(std::string_view path);
 const Json* findRecord(std::string_view path);
 
+/// A background's second bake, at one pixel to the design pixel; nothing for any other sprite.
+const SpriteEntry* findCoarseSprite(std::string_view path);
+
 /// The files that together make a rig, its base file first; none for an unknown path.
 std::vector<std::filesystem::path> findRigFiles(std::string_view path);
 

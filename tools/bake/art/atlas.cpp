@@ -5,8 +5,10 @@
 namespace nursery::bake {
 namespace {
 
-constexpr int kPageSide = 2048;
-constexpr int kLargeArea = 1024 * 1024;
+// A page is loaded whole, so pages are small: what a scene does not show stays on the disk.
+constexpr int kPageArea = 512 * 512;
+constexpr int kLargeArea = 200 * 200;
+constexpr int kPageSide = 1024;
 constexpr int kColumn = 4; ///< Pictures start on multiples of this, which keeps the search short.
 
 bool needsOwnPage(const Picture& picture) {
@@ -41,9 +43,10 @@ Page fill(const std::vector<const Picture*>& pictures, int pageWidth) {
     return page;
 }
 
-Page tightestPage(const std::vector<const Picture*>& pictures) {
+Page tightestPage(std::vector<const Picture*> pictures) {
+    std::ranges::stable_sort(pictures, std::greater(), [](const Picture* picture) { return picture->image.height; });
     Page best = fill(pictures, kPageSide);
-    for (int width = kPageSide - 64; width > 0; width -= 64) {
+    for (int width = kPageSide - 16; width > 0; width -= 16) {
         Page page = fill(pictures, width);
         if (page.placements.size() < pictures.size()) break;
         if (best.placements.size() < pictures.size() || page.width * page.height < best.width * best.height) {
@@ -51,6 +54,18 @@ Page tightestPage(const std::vector<const Picture*>& pictures) {
         }
     }
     return best;
+}
+
+/// The first of the pictures, as many as make a page: neighbours on a sheet tend to be shown together.
+std::vector<const Picture*> firstPageful(const std::vector<const Picture*>& pictures) {
+    std::vector<const Picture*> taken;
+    int area = 0;
+    for (const Picture* picture : pictures) {
+        area += (picture->image.width + 2 * kBorder) * (picture->image.height + 2 * kBorder);
+        if (area > kPageArea) break;
+        taken.push_back(picture);
+    }
+    return taken;
 }
 
 } // namespace
@@ -65,9 +80,8 @@ std::vector<Page> pack(const std::vector<Picture>& pictures) {
             waiting.push_back(&picture);
         }
     }
-    std::ranges::stable_sort(waiting, std::greater(), [](const Picture* picture) { return picture->image.height; });
     while (!waiting.empty()) {
-        pages.push_back(tightestPage(waiting));
+        pages.push_back(tightestPage(firstPageful(waiting)));
         for (const Placement& placed : pages.back().placements) std::erase(waiting, placed.picture);
     }
     return pages;

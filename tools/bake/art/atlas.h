@@ -19,7 +19,7 @@ struct Page {
     std::vector<Placement> placements;
 };
 
-/// Lays pictures out on pages that are no larger than needed. A large picture fills a page of its own exactly.
+/// Lays pictures out on small, tight pages. A large picture fills a page of its own exactly.
 std::vector<Page> pack(const std::vector<Picture>& pictures);
 
 } // namespace nursery::bake

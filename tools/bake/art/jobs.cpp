@@ -8,16 +8,24 @@
 namespace nursery::bake {
 namespace {
 
-Json bakeSheet(const Sheet& sheet, const std::string& name, const fs::path& folder) {
+/// A sheet of just the backgrounds, at one pixel to the unit: that is all that a screen of the design's size shows.
+Sheet coarseBackgrounds(Sheet sheet) {
+    std::erase_if(sheet.sprites, [](const SpriteSource& sprite) {
+        return !sprite.box || sprite.box->width < 1334 || sprite.scale <= 1;
+    });
+    for (SpriteSource& sprite : sheet.sprites) sprite.scale = 1;
+    return sheet;
+}
+
+void addPages(Json& entries, const Sheet& sheet, const char* kind, const std::string& name, const fs::path& folder) {
     const std::vector<Picture> pictures = rasterise(sheet);
-    Json entries = Json::array();
     int number = 0;
     for (const Page& page : pack(pictures)) {
         const std::string file = fmt::format("{}-{}.png", name, number++);
         Image image(page.width, page.height);
         for (const auto& [picture, x, y] : page.placements) {
             paste(image, picture->image, x, y, kBorder);
-            entries.push_back({{"kind", "sprite"},
+            entries.push_back({{"kind", kind},
                                {"path", picture->source.id},
                                {"file", file},
                                {"page", {page.width, page.height}},
@@ -28,6 +36,12 @@ Json bakeSheet(const Sheet& sheet, const std::string& name, const fs::path& fold
         }
         writePng(std::move(image), folder / file);
     }
+}
+
+Json bakeSheet(const Sheet& sheet, const std::string& name, const fs::path& folder) {
+    Json entries = Json::array();
+    addPages(entries, sheet, "sprite", name, folder);
+    addPages(entries, coarseBackgrounds(sheet), "coarse-sprite", name + "-coarse", folder);
     return entries;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/graphics/unused_textures.h"
 #include "engine/tween/tween.h"
 #include "hub/baby/baby_config.h"
 #include "play/room/item_gift_in_site.h"
@@ -195,7 +194,6 @@ void bindBoard(Node& root, PlayInSiteScene& room, Toy id, void (*build)(Node&)) 
     findToy(root, id).onSelect.add(room, [&root, &room, id, build] {
         if (room.currentMiniGame && room.currentMiniGame->idGame == id) return;
         if (room.currentMiniGame) room.currentMiniGame->node().destroy();
-        unusedTextures::release();
         auto& board = root.buildChild("board", build).require<Nuvo::PlayInSiteMiniGameBase>();
         board.idGame = id;
         room.miniGameControls = {board};

@@ -1,0 +1,183 @@
+#include "engine/graphics/texture_memory.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <future>
+#include <map>
+
+#include "engine/base/faults.h"
+#include "engine/graphics/texture_storage.h"
+
+namespace nursery::textureMemory {
+namespace {
+
+/// Smaller copies than this would blend the neighbours on an atlas page.
+constexpr int lastMipmap = 2;
+/// About as much as can be handed to the device between two frames unnoticed.
+constexpr std::size_t bytesReadAhead = 2 << 20;
+
+/// A texture's premultiplied pixels, then any smaller copies.
+struct Levels {
+    std::vector<Bitmap> bitmaps;
+    std::string fault;
+};
+
+/// What a texture takes on the device. One that has a file is kept alive here, so that it is not read twice.
+struct Resident {
+    std::size_t bytes = 0;
+    TexturePtr kept;
+};
+
+struct State {
+    std::map<Texture*, Resident> residents;
+    std::size_t bytes = 0;
+    std::map<TexturePtr, std::future<Levels>> readings;
+    std::uint64_t frame = 2;
+};
+
+State& state() {
+    // Never destroyed, as a static holder may let go of its texture later still.
+    static State& all = *new State;
+    return all;
+}
+
+std::size_t bytesFor(const Texture& texture) {
+    std::size_t total = 0;
+    for (int level = 0; level <= (texture.storage().mipmapped ? lastMipmap : 0); ++level)
+        total += std::size_t(texture.width() >> level) * (texture.height() >> level) * 4;
+    return total;
+}
+
+/// Works on a copy of the storage, so that any thread may call it.
+Levels prepare(Texture::Storage storage) {
+    PictureFile picture{std::move(storage.bitmap)};
+    if (picture.bitmap.bytes.empty())
+        picture = PictureFile::read(storage.file, picture.bitmap.width, picture.bitmap.height);
+    premultiply(picture.bitmap);
+    Levels levels{.fault = picture.fault};
+    levels.bitmaps.push_back(std::move(picture.bitmap));
+    while (storage.mipmapped && levels.bitmaps.size() <= lastMipmap && levels.bitmaps.back().bytes.size() > 4)
+        levels.bitmaps.push_back(halved(levels.bitmaps.back()));
+    return levels;
+}
+
+bool isOnlyInItsFile(const Texture& texture) {
+    return texture.storage().stale && texture.storage().bitmap.bytes.empty();
+}
+
+void startReading(const TexturePtr& texture) {
+    if (state().readings.contains(texture)) return;
+    // Where no thread is to be had, the file is read when its pixels are needed.
+    state().readings[texture] = std::async(std::launch::async | std::launch::deferred, prepare, texture->storage());
+}
+
+void send(const TexturePtr& texture) {
+    Texture::Storage& storage = texture->storage();
+    auto reading = state().readings.extract(texture);
+    const Levels levels = reading && isOnlyInItsFile(*texture) ? reading.mapped().get() : prepare(storage);
+    if (!levels.fault.empty()) faults::record(levels.fault);
+
+    if (!storage.deviceId) {
+        glGenTextures(1, &storage.deviceId);
+        state().residents[texture.get()] = {bytesFor(*texture), storage.file.empty() ? nullptr : texture};
+        state().bytes += bytesFor(*texture);
+    }
+    glBindTexture(GL_TEXTURE_2D, storage.deviceId);
+    const GLint wrap = texture->repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, storage.mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, GLint(levels.bitmaps.size()) - 1);
+    for (GLint level = 0; const Bitmap& bitmap : levels.bitmaps) {
+        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bitmap.bytes.data());
+    }
+    storage.stale = false;
+}
+
+/// Unloads what has not been drawn for longest. What this frame or the last has drawn stays.
+void makeRoom(std::size_t needed) {
+    while (state().bytes + needed > roomInBytes) {
+        Texture* oldest = nullptr;
+        std::uint64_t drawn = state().frame - 1;
+        for (const auto& [texture, resident] : state().residents) {
+            if (texture->storage().lastDrawn >= drawn) continue;
+            oldest = texture;
+            drawn = texture->storage().lastDrawn;
+        }
+        if (!oldest) return;
+        unload(*oldest);
+    }
+}
+
+/// Hands the device what has been read ahead; false while some of it is still being read.
+bool finishReadings() {
+    auto& readings = state().readings;
+    while (!readings.empty()) {
+        const TexturePtr texture = readings.begin()->first;
+        if (readings.begin()->second.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return false;
+        if (state().bytes + bytesFor(*texture) <= roomInBytes) send(texture);
+        readings.erase(texture);
+    }
+    return true;
+}
+
+void readAhead() {
+    std::size_t started = 0;
+    for (const TexturePtr& texture : heldContentTextures()) {
+        if (!isOnlyInItsFile(*texture) || state().bytes + started + bytesFor(*texture) > roomInBytes) continue;
+        startReading(texture);
+        started += bytesFor(*texture);
+        if (started >= bytesReadAhead) return;
+    }
+}
+
+} // namespace
+
+void require(std::span<const TexturePtr> textures) {
+    for (const TexturePtr& texture : textures) {
+        texture->storage().lastDrawn = state().frame;
+        if (textures.size() > 1 && isOnlyInItsFile(*texture)) startReading(texture);
+    }
+    for (const TexturePtr& texture : textures) {
+        if (!texture->storage().deviceId) makeRoom(bytesFor(*texture));
+        if (texture->storage().stale) send(texture);
+    }
+}
+
+void endFrame() {
+    ++state().frame;
+    makeRoom(0);
+    if (finishReadings()) readAhead();
+}
+
+void dropUnheld() {
+    state().readings.clear();
+    std::vector<Texture*> unheld;
+    for (const auto& [texture, resident] : state().residents)
+        if (resident.kept.use_count() == 1) unheld.push_back(texture);
+    for (Texture* texture : unheld) unload(*texture);
+}
+
+void unload(Texture& texture) {
+    // The entry may be the texture's last holder, so it lasts to the end of this function.
+    const auto entry = state().residents.extract(&texture);
+    if (!entry) return;
+    state().bytes -= entry.mapped().bytes;
+    Texture::Storage& storage = texture.storage();
+    glDeleteTextures(1, &storage.deviceId);
+    storage.deviceId = 0;
+    storage.stale = true;
+}
+
+void unloadAll() {
+    state().readings.clear();
+    while (!state().residents.empty()) unload(*state().residents.begin()->first);
+}
+
+std::size_t bytes() {
+    return state().bytes;
+}
+
+} // namespace nursery::textureMemory
