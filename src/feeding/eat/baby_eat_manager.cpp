@@ -99,7 +99,7 @@ void BabyEatManager::SetAnimation_Eating_Chew1() {
     stopLoop();
     Play(ANIM_EAT_CHEW4);
     efxChew->play();
-    SoundManager::Ins().PlaySoundOneTime(AudioType::Eat_chew4, eat::soundTable, true);
+    eat::playOnce(AudioType::Eat_chew4, true);
 }
 
 void BabyEatManager::SetAnimation_Eating_Full() {
@@ -171,23 +171,18 @@ void BabyEatManager::BaybyAnimationCompleted(TrackEntry& entry) {
     if (is(ANIM_EAT_HAMOM, ANIM_EAT_HAMOM2)) return Set_MouthOpen_Idle();
 }
 
-void BabyEatManager::SetEat_Pizza_Dirty(int left, int max) {
-    pizza_.bites = max;
-    Soil(pizza_, left);
+void BabyEatManager::Soil(const std::string& kind, float& alpha, int left, int bites) {
+    alpha = 1 - float(left) / float(bites);
+    ShowDirt(kind, alpha);
 }
 
-void BabyEatManager::Soil(Dirt& dirt, int left) {
-    dirt.alpha = 1 - float(left) / float(dirt.bites);
-    Show(dirt);
-}
-
-void BabyEatManager::ShowDirt(const std::string& kind, Color color) {
-    babyAnimation->slot(dirtSlot).color = color;
+void BabyEatManager::ShowDirt(const std::string& kind, float alpha, Color tint) {
+    babyAnimation->slot(dirtSlot).color = tint.withAlpha(alpha);
     babyAnimation->setAttachment(dirtSlot, "item/shred/shred_" + kind);
 }
 
 void BabyEatManager::SetFruitJuice_WashMouth_Init() {
-    ShowDirt("milk", juiceColor());
+    ShowDirt("milk", 1, juiceColor());
 }
 
 void BabyEatManager::Set_WashMouth_Value(float dirt) {

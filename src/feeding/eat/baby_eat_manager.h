@@ -51,26 +51,26 @@ public:
     void SetAnimation_WashMouth_Start(Config::PIZZA3Y_TYPE dish);
 
     /// The mouth gets dirtier as fewer bites are left.
-    void SetEat_Chao_Dirty(int left) { Soil(chao_, left); }
-    void SetEat_Cake_Dirty(int left) { Soil(cake_, left); }
-    void SetEat_Spaghetti_Dirty(int left) { Soil(spaghetti_, left); }
-    void SetEat_Chicken_Dirty(int left) { Soil(chicken_, left); }
-    void SetEat_Sausage_Dirty(int left) { Soil(sausage_, left); }
-    void SetEat_Pizza_Dirty(int left, int max);
-    void SetEat_Hamberger_Dirty(int left) { Soil(hamberger_, left); }
-    void SetEat_Bread_Dirty(int left) { Soil(bread_, left); }
-    void SetEat_Yogurt_Dirty(int left) { Soil(yogurt_, left); }
+    void SetEat_Chao_Dirty(int left) { Soil("porridge", chaoAlpha_Value, left, 3); }
+    void SetEat_Cake_Dirty(int left) { Soil("cake", cakeAlpha_Value, left, 3); }
+    void SetEat_Spaghetti_Dirty(int left) { Soil("spaghetti", spaghettiAlpha_Value, left, 3); }
+    void SetEat_Chicken_Dirty(int left) { Soil("sausage", chickenAlpha_Value, left, 3); }
+    void SetEat_Sausage_Dirty(int left) { Soil("sausage", sausageAlpha_Value, left, 4); }
+    void SetEat_Pizza_Dirty(int left, int max) { Soil("cake", pizzaAlpha_Value, left, max); }
+    void SetEat_Hamberger_Dirty(int left) { Soil("cake", hambergerAlpha_Value, left, 5); }
+    void SetEat_Bread_Dirty(int left) { Soil("cake", breadAlpha_Value, left, 5); }
+    void SetEat_Yogurt_Dirty(int left) { Soil("milk", yogurtAlpha_Value, left, 3); }
 
     /// Show the dirt that a food has left.
-    void SetChao_WashMouth_Init() { Show(chao_); }
-    void SetCake_WashMouth_Init() { Show(cake_); }
-    void SetSpaghetti_WashMouth_Init() { Show(spaghetti_); }
-    void SetChicken_WashMouth_Init() { Show(chicken_); }
-    void SetSausage_WashMouth_Init() { Show(sausage_); }
-    void SetHamberger_WashMouth_Init() { Show(hamberger_); }
-    void SetBread_WashMouth_Init() { Show(bread_); }
-    void SetYogurt_WashMouth_Init() { Show(yogurt_); }
-    void SetMilk_WashMouth_Init() { ShowDirt("milk", Color::white()); }
+    void SetChao_WashMouth_Init() { ShowDirt("porridge", chaoAlpha_Value); }
+    void SetCake_WashMouth_Init() { ShowDirt("cake", cakeAlpha_Value); }
+    void SetSpaghetti_WashMouth_Init() { ShowDirt("spaghetti", spaghettiAlpha_Value); }
+    void SetChicken_WashMouth_Init() { ShowDirt("sausage", chickenAlpha_Value); }
+    void SetSausage_WashMouth_Init() { ShowDirt("sausage", sausageAlpha_Value); }
+    void SetHamberger_WashMouth_Init() { ShowDirt("cake", hambergerAlpha_Value); }
+    void SetBread_WashMouth_Init() { ShowDirt("cake", breadAlpha_Value); }
+    void SetYogurt_WashMouth_Init() { ShowDirt("milk", yogurtAlpha_Value); }
+    void SetMilk_WashMouth_Init() { ShowDirt("milk", 1); }
     void SetMILK_WashMouth_Init() { SetMilk_WashMouth_Init(); }
     void SetFruitJuice_WashMouth_Init();
 
@@ -90,23 +90,15 @@ public:
     void onUpdate() override;
 
 private:
-    /// What one dish leaves around the mouth.
-    struct Dirt {
-        const char* kind;
-        int bites;
-        float alpha = 0;
-    };
-
     TrackEntry& Play(std::string_view clip, bool loop = false);
     void DrinkFromGlass(Color drink);
     void BaybyAnimationCompleted(TrackEntry& entry);
-    void Soil(Dirt& dirt, int left);
-    void Show(const Dirt& dirt) { ShowDirt(dirt.kind, Color::white().withAlpha(dirt.alpha)); }
-    void ShowDirt(const std::string& kind, Color color);
+    void Soil(const std::string& kind, float& alpha, int left, int bites);
+    void ShowDirt(const std::string& kind, float alpha, Color tint = Color::white());
     void Think(const Sprite& icon, Vec2 size);
 
-    Dirt chao_{"porridge", 3}, cake_{"cake", 3}, spaghetti_{"spaghetti", 3}, chicken_{"sausage", 3},
-        sausage_{"sausage", 4}, pizza_{"cake", 4}, hamberger_{"cake", 5}, bread_{"cake", 5}, yogurt_{"milk", 3};
+    /// The dirt that each dish has left.
+    float chaoAlpha_Value = 0, cakeAlpha_Value = 0, spaghettiAlpha_Value = 0, chickenAlpha_Value = 0, sausageAlpha_Value = 0, pizzaAlpha_Value = 0, hambergerAlpha_Value = 0, breadAlpha_Value = 0, yogurtAlpha_Value = 0;
 };
 
 } // namespace nursery

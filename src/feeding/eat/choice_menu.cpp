@@ -10,6 +10,7 @@ namespace nursery {
 void EatPagedMenu::onStart() {
     upBtn->OnPointerClickCallBack_Completed.add(this, &EatPagedMenu::TouchUp);
     downBtn->OnPointerClickCallBack_Completed.add(this, &EatPagedMenu::TouchDown);
+    node().require<ZLUIView>().HideBehavior.onCallback_Completed.add(this, &EatPagedMenu::HideView_Finished);
 }
 
 void EatPagedMenu::ShowPizza3yGroup() {

@@ -28,6 +28,7 @@ protected:
 
 private:
     void Page(float direction);
+    void HideView_Finished() { node().setActive(false); }
 };
 
 /// One entry of an `EatChoiceMenu`.

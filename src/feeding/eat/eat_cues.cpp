@@ -2,9 +2,21 @@
 
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
+#include "foundations/config/config.h"
+#include "foundations/data/data_item_group.h"
+#include "foundations/loading/game_scene_manager.h"
 #include "foundations/utils/utils.h"
 
 namespace nursery::eat {
+
+void hideHint() {
+    GameSceneManager::instance().TutHide_HandGuide();
+}
+
+std::string chosenFruit() {
+    if (Config::GetCurrItemType(Config::ITEM_TYPE::Fruit) == "1") return "bo";
+    return DataItemGroup::of(Config::ITEM_TYPE::Fruit).chosenId();
+}
 
 void startWobble(Node& prop) {
     Vec2 stretch;

@@ -4,57 +4,29 @@
 #include "feeding/eat/eat_scene.h"
 #include "feeding/eat/food_menu.h"
 #include "feeding/eat/tissue.h"
-#include "foundations/loading/game_scene_manager.h"
 #include "foundations/ui/ui_progress_bar.h"
 #include "hub/picker/ui_item_group.h"
 
 namespace nursery {
 
 void EatScene::WireMeal() {
-    using Baby = BabyEatManager;
     babyManager->InitBaby(Config::GAME_SCENE::Eat2, {this, &EatScene::BabyManager_CallBack});
     giayLauItem->SetInitMouseCallBack({this, &EatScene::GiayLauItem_CallBack});
     giayLauItem->SetInitTriggerColliderCallBack({this, &EatScene::GiayLauItem_TriggerCollider_CallBack});
-
-    const auto drinking = [this](auto takeAway, void (Baby::*drink)()) {
-        return Action<Report>(this, [=, this](Report report) {
-            if (report == Report::EVENT_1) ShowTutorial_Dish(Config::TUT_HANDGUIDE::EAT_MILK3K_DRINK);
-            if (!FoodReported(report)) return;
-            takeAway();
-            std::invoke(drink, *babyManager);
-            eat::play(AudioType::Eat_drink_milk);
-        });
-    };
-    binhSuaItem->SetInit(drinking([this] { binhSuaItem->node().setActive(false); }, &Baby::SetAnimation_Eating_Milk));
-    fruitJuiceItem->SetInit(
-        drinking([this] { fruitJuiceItem->node().setActive(false); }, &Baby::SetAnimation_Eating_FruitJuice));
-    milk3YItem->InitCallBack(
-        drinking([this] { milk3YItem->SetStart_Eating_Milk(); }, &Baby::SetAnimation_Eating_Milk3Y));
-
-    const auto chewing = [this](int* count, auto soil) {
-        return Action<int, Report>(this, [=, this](int left, Report report) {
-            if (!FoodReported(report)) return;
-            babyManager->SetAnimation_Eating_Chew1();
-            *count = left;
-            std::invoke(soil, *babyManager, left);
-        });
-    };
-    batChaoItem->InitCallBack(chewing(&indexChew, &Baby::SetEat_Chao_Dirty));
-    batNguCocItem->InitCallBack(chewing(&indexChew, &Baby::SetEat_Chao_Dirty));
-    spaghettiItem->InitCallBack(chewing(&indexChew, &Baby::SetEat_Spaghetti_Dirty));
-    yogurtItem->InitCallBack(chewing(&indexChew, &Baby::SetEat_Yogurt_Dirty));
-    chickenItem->InitCallBack(chewing(&indexChew, &Baby::SetEat_Chicken_Dirty));
-    sausageItem->InitCallBack(chewing(&indexChew, &Baby::SetEat_Sausage_Dirty));
-    hambergerItem->InitCallBack(chewing(&indexChew, &Baby::SetEat_Hamberger_Dirty));
-    breadItem->InitCallBack(chewing(&indexChew, &Baby::SetEat_Bread_Dirty));
-    pizzaItem->InitCallBack(
-        chewing(&indexChew, [](Baby& baby, int left) { baby.SetEat_Pizza_Dirty(left, EatPizzaItem::bites); }));
-    fruit3yItem->InitCallBack(chewing(&indexFruit3Y, [](Baby&, int) {}));
-    cakeItem->InitCallBack(
-        {this, [this, chew = chewing(&indexChew, &Baby::SetEat_Cake_Dirty)](int left, Report report) {
-             if (report == Report::MOUSE_DOWN) CakeItem_Pressed();
-             chew(left, report);
-         }});
+    binhSuaItem->SetInit({this, &EatScene::BinhSuaItem_CallBack});
+    fruitJuiceItem->SetInit({this, &EatScene::FruitJuiceItem_CallBack});
+    milk3YItem->InitCallBack({this, &EatScene::Milk3y_CallBack});
+    batChaoItem->InitCallBack({this, &EatScene::BatChaoItem_CallBack});
+    batNguCocItem->InitCallBack({this, &EatScene::BatNguCocItem_CallBack});
+    spaghettiItem->InitCallBack({this, &EatScene::SpaghettiItem_CallBack});
+    yogurtItem->InitCallBack({this, &EatScene::YogurtItem_CallBack});
+    chickenItem->InitCallBack({this, &EatScene::ChickenItem_CallBack});
+    sausageItem->InitCallBack({this, &EatScene::SausageItem_CallBack});
+    hambergerItem->InitCallBack({this, &EatScene::HambergerItem_CallBack});
+    breadItem->InitCallBack({this, &EatScene::BreadItem_CallBack});
+    pizzaItem->InitCallBack({this, &EatScene::PizzaItem_CallBack});
+    cakeItem->InitCallBack({this, &EatScene::CakeItem_CallBack});
+    fruit3yItem->InitCallBack({this, &EatScene::Fruit3yItem_CallBack});
 }
 
 void EatScene::SetBabyLookTarget(Node& target) {
@@ -66,16 +38,90 @@ void EatScene::SetBaby_EndLookTarget() {
 }
 
 bool EatScene::FoodReported(Report report) {
-    if (report == Report::MOUSE_DOWN) GameSceneManager::instance().TutHide_HandGuide();
+    if (report == Report::MOUSE_DOWN) eat::hideHint();
     if (report == Report::TRIGGER_ENTER && !isKhongAn) babyManager->Set_MouthOpen();
     if (report == Report::TRIGGER_EXIT && !isKhongAn) babyManager->SetIdle();
     return report == Report::MOUSE_UP;
 }
 
-void EatScene::CakeItem_Pressed() {
+bool EatScene::Drinks(Report report) {
+    if (!FoodReported(report)) return false;
+    eat::play(AudioType::Eat_drink_milk);
+    return true;
+}
+
+bool EatScene::Chews(Report report, int left, int& count) {
+    if (!FoodReported(report)) return false;
+    babyManager->SetAnimation_Eating_Chew1();
+    count = left;
+    return true;
+}
+
+void EatScene::BinhSuaItem_CallBack(Report report) {
+    if (!Drinks(report)) return;
+    binhSuaItem->node().setActive(false);
+    babyManager->SetAnimation_Eating_Milk();
+}
+
+void EatScene::FruitJuiceItem_CallBack(Report report) {
+    if (!Drinks(report)) return;
+    fruitJuiceItem->node().setActive(false);
+    babyManager->SetAnimation_Eating_FruitJuice();
+}
+
+void EatScene::Milk3y_CallBack(Report report) {
+    if (report == Report::EVENT_1) ShowTutorial_Milk3Y_Drag_CocSua();
+    if (!Drinks(report)) return;
+    milk3YItem->SetStart_Eating_Milk();
+    babyManager->SetAnimation_Eating_Milk3Y();
+}
+
+void EatScene::BatChaoItem_CallBack(int left, Report report) {
+    if (Chews(report, left, indexChew)) babyManager->SetEat_Chao_Dirty(left);
+}
+
+void EatScene::BatNguCocItem_CallBack(int left, Report report) {
+    if (Chews(report, left, indexChew)) babyManager->SetEat_Chao_Dirty(left);
+}
+
+void EatScene::SpaghettiItem_CallBack(int left, Report report) {
+    if (Chews(report, left, indexChew)) babyManager->SetEat_Spaghetti_Dirty(left);
+}
+
+void EatScene::YogurtItem_CallBack(int left, Report report) {
+    if (Chews(report, left, indexChew)) babyManager->SetEat_Yogurt_Dirty(left);
+}
+
+void EatScene::ChickenItem_CallBack(int left, Report report) {
+    if (Chews(report, left, indexChew)) babyManager->SetEat_Chicken_Dirty(left);
+}
+
+void EatScene::SausageItem_CallBack(int left, Report report) {
+    if (Chews(report, left, indexChew)) babyManager->SetEat_Sausage_Dirty(left);
+}
+
+void EatScene::HambergerItem_CallBack(int left, Report report) {
+    if (Chews(report, left, indexChew)) babyManager->SetEat_Hamberger_Dirty(left);
+}
+
+void EatScene::BreadItem_CallBack(int left, Report report) {
+    if (Chews(report, left, indexChew)) babyManager->SetEat_Bread_Dirty(left);
+}
+
+void EatScene::PizzaItem_CallBack(int left, Report report) {
+    if (Chews(report, left, indexChew)) babyManager->SetEat_Pizza_Dirty(left, EatPizzaItem::bites);
+}
+
+void EatScene::CakeItem_CallBack(int left, Report report) {
+    if (Chews(report, left, indexChew)) babyManager->SetEat_Cake_Dirty(left);
+    if (report != Report::MOUSE_DOWN) return;
     HideEatQuest();
     if (menuGroup->isActiveAndEnabled()) menuGroup->HideMenuGroup();
     if (UiItemGroup->isActiveAndEnabled()) UiItemGroup->HideGroup();
+}
+
+void EatScene::Fruit3yItem_CallBack(int left, Report report) {
+    Chews(report, left, indexFruit3Y);
 }
 
 void EatScene::BabyManager_CallBack(Config::BABY_ACTION_TYPE action) {
@@ -132,13 +178,13 @@ void EatScene::StartWiping() {
     giayLauItem->SetGiayLau_Enable();
     giayLauValue = 1;
     hopGiayItem->StartAnimatiom();
-    ShowTutorial_Drag(Config::TUT_HANDGUIDE::EAT_WASH_MOUTH);
+    ShowTutorial_WashMouth();
     progressBar->Show();
 }
 
 void EatScene::GiayLauItem_CallBack(Report report) {
     if (report == Report::MOUSE_DOWN) {
-        GameSceneManager::instance().TutHide_HandGuide();
+        eat::hideHint();
         babyManager->SetAnimation_WashMouth_Start222();
         hopGiayItem->StopAnimation();
     } else if (report == Report::MOUSE_UP && giayLauValue > 0) {

@@ -1,5 +1,7 @@
 #include "feeding/eat/eat_scene.h"
 
+#include <map>
+
 #include "engine/base/strings.h"
 #include "engine/storage/settings.h"
 #include "feeding/eat/baby_eat_manager.h"
@@ -20,27 +22,16 @@ namespace {
 using Config::GAME_SCENE, Config::ITEM_TYPE, Config::MILK3Y_TYPE, Config::PIZZA3Y_TYPE;
 using Nuvo::UtilsExtension::StartDelayMethod;
 using enum Config::EAT_GAMETYPE;
-using enum Config::TUT_HANDGUIDE;
+
+/// Lets what the bib lesson points at come to rest first.
+constexpr float lessonDelay = 0.42f;
 
 const std::map<std::string, PIZZA3Y_TYPE> dishesById{
     {"spaghetti", PIZZA3Y_TYPE::SPAGHETTI}, {"sausage", PIZZA3Y_TYPE::SAUSAGE}, {"pizza", PIZZA3Y_TYPE::PIZZA},
     {"hamburger", PIZZA3Y_TYPE::HAMBERGER}, {"chicken", PIZZA3Y_TYPE::CHIKEN},  {"banh_mi", PIZZA3Y_TYPE::BREAD}};
 
-bool isFirstVisit() {
-    return settings::getInt(EatScene::EATSCENE_FIRST) == 0;
-}
-
 void load(GAME_SCENE scene) {
     GameSceneManager::instance().LoadNextScene(scene);
-}
-
-void hideHint() {
-    GameSceneManager::instance().TutHide_HandGuide();
-}
-
-std::string chosenFruit() {
-    const std::string stored = Config::GetCurrItemType(ITEM_TYPE::Fruit);
-    return stored == "1" ? stored : DataItemGroup::of(ITEM_TYPE::Fruit).chosenId();
 }
 
 } // namespace
@@ -49,6 +40,10 @@ void EatScene::onStart() {
     ZandleAdvertising::InterstitialAdCompleted.add(this, &EatScene::InterstitialAdCompleted);
     if (ZandleManager::instance) ZandleManager::instance->LogCurrentScene("eat2", lowerCase(node().name));
     HomeSceneBase::onStart();
+}
+
+bool EatScene::IsFirstVisit() {
+    return settings::getInt(EATSCENE_FIRST) == 0;
 }
 
 void EatScene::Init() {
@@ -62,8 +57,8 @@ void EatScene::Init() {
     giayLauItem->SetGiayLau_Disable();
     InitEatQuest();
     ResetAllItems();
-    if (isFirstVisit())
-        ShowTutorial_Click_Yowl(EAT_YOWL_1, menuGroup->listMenuGroupItemTypes.front()->node());
+    if (IsFirstVisit())
+        StartDelayMethod(*this, lessonDelay, [this] { ShowTutorial_Click_Yowl_1(); });
     else
         StartDelayMethod(*this, 0.2f, [this] { Change_Yowl(dataItemYowls->chosenId()); });
 }
@@ -74,33 +69,42 @@ void EatScene::ShowViews() {
 }
 
 void EatScene::ShowViews_Finished() {
-    struct Cooked {
-        bool& isReady;
-        EAT_GAMETYPE kind;
-        Config::TUT_HANDGUIDE hint;
-        std::function<void()> serve;
-    };
-    // clang-format off
-    const Cooked dishes[]{
-        {Config::eat_makemilk_finished, SUA, EAT_MILK1Y, [&] { binhSuaItem->SetEatMilk_Show(); }},
-        {Config::eat_makechao_finished, CHAO, EAT_CHAO1Y, [&] { batChaoItem->InitBatChao(); }},
-        {Config::eat_makefruitjuice_finished, HOAQUA, EAT_FRUITJUICE, [&] { fruitJuiceItem->SetEatFruitJuice_Show(); }},
-        {Config::eat_makecereal_finished, SUA, EAT_CEREAL, [&] { batNguCocItem->InitNguCoc(); }},
-        {Config::eat_makepizza_finished, CHAO, EAT_PIZZA, [&] { pizzaItem->InitPizza(); }},
-        {Config::eat_makehamberger_finished, BANH, EAT_HAMBERGER, [&] { hambergerItem->InitEatHambergerItem(); }},
-        {Config::eat_makebread_finished, CHAO, EAT_BREAD, [&] { breadItem->InitEatBreadItem(); }},
-        {Config::eat_fruitcut_finished, HOAQUA, EAT_FRUIT3Y, [&] { fruit3yItem->InitEatFruit3yItem(chosenFruit()); }}};
-    // clang-format on
+    const auto take = [](bool& isReady) { return std::exchange(isReady, false); };
     ResetAllItems();
-    for (const Cooked& dish : dishes) {
-        if (!std::exchange(dish.isReady, false)) continue;
-        currGameType = dish.kind;
-        giayLauValue = 1;
-        dish.serve();
-        SetKhongAn(currGameType);
-        return ShowTutorial_Dish(dish.hint);
+    if (take(Config::eat_makemilk_finished)) {
+        binhSuaItem->SetEatMilk_Show();
+        Served(SUA, &EatScene::ShowTutorial_Milk1Y);
+    } else if (take(Config::eat_makechao_finished)) {
+        batChaoItem->InitBatChao();
+        Served(CHAO, &EatScene::ShowTutorial_Chao1Y);
+    } else if (take(Config::eat_makefruitjuice_finished)) {
+        fruitJuiceItem->SetEatFruitJuice_Show();
+        Served(HOAQUA, &EatScene::ShowTutorial_FruitJuice);
+    } else if (take(Config::eat_makecereal_finished)) {
+        batNguCocItem->InitNguCoc();
+        Served(SUA, &EatScene::ShowTutorial_Cereal);
+    } else if (take(Config::eat_makepizza_finished)) {
+        pizzaItem->InitPizza();
+        Served(CHAO, &EatScene::ShowTutorial_Pizza);
+    } else if (take(Config::eat_makehamberger_finished)) {
+        hambergerItem->InitEatHambergerItem();
+        Served(BANH, &EatScene::ShowTutorial_Hamberger);
+    } else if (take(Config::eat_makebread_finished)) {
+        breadItem->InitEatBreadItem();
+        Served(CHAO, &EatScene::ShowTutorial_Bread);
+    } else if (take(Config::eat_fruitcut_finished)) {
+        fruit3yItem->InitEatFruit3yItem(eat::chosenFruit());
+        Served(HOAQUA, &EatScene::ShowTutorial_Fruit3Y);
+    } else {
+        menuGroup->ShowMenuGroup();
     }
-    menuGroup->ShowMenuGroup();
+}
+
+void EatScene::Served(EAT_GAMETYPE kind, void (EatScene::*showHint)()) {
+    currGameType = kind;
+    giayLauValue = 1;
+    SetKhongAn(kind);
+    (this->*showHint)();
 }
 
 void EatScene::ResetAllItems() {
@@ -128,14 +132,14 @@ void EatScene::MenuGroup_CallBack(EAT_GAMETYPE kind) {
     ResetAll_Group();
     ResetAllItems();
     currGameType = kind;
-    if (isFirstVisit() && kind != YOWL) return menuGroup->ResetSelected();
-    hideHint();
+    if (IsFirstVisit() && kind != YOWL) return menuGroup->ResetSelected();
+    eat::hideHint();
 
     const bool isLittle = Config::isOneYearOld();
     switch (kind) {
         case YOWL:
             ShowYowlGroup();
-            if (isFirstVisit()) return menuGroup->HideMenuGroup();
+            if (IsFirstVisit()) return menuGroup->HideMenuGroup();
             break;
         case SUA:
             isLittle ? load(GAME_SCENE::EatMakeMilk) : ShowMilk3yGroup();
@@ -158,19 +162,19 @@ void EatScene::MenuGroup_CallBack(EAT_GAMETYPE kind) {
     }
     CheckShowEatQuest(kind);
     SetKhongAn(kind);
-    if (kind == BANH) ShowTutorial_Dish(EAT_CAKE);
+    if (kind == BANH) ShowTutorial_Cake();
 }
 
 void EatScene::ShowYowlGroup() {
-    if (isFirstVisit()) Config::SetCurrItemType(ITEM_TYPE::Yowl, DataItemGroup::noneId);
+    if (IsFirstVisit()) Config::SetCurrItemType(ITEM_TYPE::Yowl, DataItemGroup::noneId);
     UiItemGroup->ShowItemsGroup(*dataItemYowls);
-    if (isFirstVisit())
-        ShowTutorial_Click_Yowl(EAT_YOWL_2, UiItemGroup->contentYowl->find(dataItemYowls->items.front().id));
+    if (IsFirstVisit())
+        StartDelayMethod(*this, lessonDelay, [this] { ShowTutorial_Click_Yowl_2(); });
 }
 
 void EatScene::ItemGroup_CallBack(UIItemBase* cell, Config::Item_State state) {
     const bool isChoice = state == Config::Item_State::CHOOSE;
-    if (currGameType == YOWL && (isChoice || isFirstVisit())) YowlPicked(cell);
+    if (currGameType == YOWL && (isChoice || IsFirstVisit())) YowlPicked(cell);
     if (!isChoice) return;
     if (currGameType == BANH) Change_Cake(cell->id);
     if (currGameType == CHAO && !Config::isOneYearOld()) {
@@ -180,8 +184,8 @@ void EatScene::ItemGroup_CallBack(UIItemBase* cell, Config::Item_State state) {
 }
 
 void EatScene::YowlPicked(const UIItemBase* cell) {
-    hideHint();
-    if (isFirstVisit()) menuGroup->ShowMenuGroup();
+    eat::hideHint();
+    if (IsFirstVisit()) menuGroup->ShowMenuGroup();
     settings::setInt(EATSCENE_FIRST, 1);
     settings::save();
     if (!cell) Config::SetCurrItemType(ITEM_TYPE::Yowl, "1");
@@ -202,23 +206,20 @@ void EatScene::Change_Cake(const std::string& id) {
 }
 
 void EatScene::Pizza3yGroup_CallBack(PIZZA3Y_TYPE dish) {
-    const auto serve = [this](auto prop, auto init, Config::TUT_HANDGUIDE hint) {
-        SetKhongAn(CHAO);
-        giayLauValue = 1;
-        std::invoke(init, *prop);
-        ShowTutorial_Dish(hint);
-    };
     ResetAllItems();
     currPizza3yType = dish;
     switch (dish) {
         case PIZZA3Y_TYPE::SPAGHETTI:
-            serve(spaghettiItem, &EatSpaghettiItem::InitSpaghetti, EAT_SPAGHETTI);
+            spaghettiItem->InitSpaghetti();
+Served(CHAO, &EatScene::ShowTutorial_Spaghetti);
             break;
         case PIZZA3Y_TYPE::CHIKEN:
-            serve(chickenItem, &EatChickenItem::InitEatChickenItem, EAT_CHIKEN);
+            chickenItem->InitEatChickenItem();
+Served(CHAO, &EatScene::ShowTutorial_Chicken);
             break;
         case PIZZA3Y_TYPE::SAUSAGE:
-            serve(sausageItem, &EatSausageItem::InitEatSausageItem, EAT_SAUSAGE);
+            sausageItem->InitEatSausageItem();
+Served(CHAO, &EatScene::ShowTutorial_Sausage);
             break;
         case PIZZA3Y_TYPE::PIZZA:
             load(GAME_SCENE::Eat_MakePizza);
@@ -244,7 +245,7 @@ void EatScene::Milk3yGroup_CallBack(MILK3Y_TYPE drink) {
             break;
         case MILK3Y_TYPE::YOGURT:
             yogurtItem->InitYogurt();
-            ShowTutorial_Dish(EAT_YOGURT);
+            ShowTutorial_Yogurt();
             break;
         case MILK3Y_TYPE::MILK:
             milk3YItem->InitMilk3Y();
@@ -252,31 +253,6 @@ void EatScene::Milk3yGroup_CallBack(MILK3Y_TYPE drink) {
             break;
     }
     if (!isKhongAn) menuGroup->HideMenuGroup();
-}
-
-void EatScene::ShowTutorial_Drag(Config::TUT_HANDGUIDE step) {
-    if (const Ref<Node>& from = startTranforms[step])
-        GameSceneManager::instance().TutShow_Drag_HandGuide(step, *tutTranformParent, from->worldPosition(),
-                                                            endWashMouthTranform->worldPosition());
-}
-
-void EatScene::ShowTutorial_Dish(Config::TUT_HANDGUIDE step) {
-    if (!isKhongAn) ShowTutorial_Drag(step);
-}
-
-void EatScene::ShowTutorial_Milk3Y_Click_HopSua() {
-    if (!isKhongAn)
-        GameSceneManager::instance().TutShow_Touch_HandGuide(EAT_MILK3K_OPEN, *tutTranformParent,
-                                                             startTranforms[EAT_MILK3K_OPEN]->worldPosition());
-}
-
-void EatScene::ShowTutorial_Click_Yowl(Config::TUT_HANDGUIDE step, Ref<Node> target) {
-    StartDelayMethod(*this, 0.42f, [this, step, target] {
-        // A quick child has finished the lesson by now.
-        if (target && isFirstVisit())
-            GameSceneManager::instance().TutShow_Touch_HandGuide(step, *tutTranformParent, target->worldPosition(),
-                                                                 false);
-    });
 }
 
 void EatScene::TouchFinished() {

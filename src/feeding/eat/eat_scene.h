@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <vector>
 
 #include "engine/graphics/sprite.h"
@@ -36,7 +35,7 @@ struct ConfigBabyOrder;
 struct DataItemGroup;
 
 /// The scene "Eat2", where the baby is fed. Choosing and serving are in eat_scene.cpp, eating and wiping in
-/// eat_meal.cpp, and the wish for a food and for what to do next in eat_quest.cpp.
+/// eat_meal.cpp, the hint hand in eat_hints.cpp, and the wish for a food and for what to do next in eat_quest.cpp.
 class EatScene : public HomeSceneBase {
 public:
     using EAT_GAMETYPE = Config::EAT_GAMETYPE;
@@ -78,7 +77,7 @@ public:
 
     Ref<Node> tutTranformParent;
     /// Where each hint starts; a step without a marker shows no hint. All drags end at the mouth.
-    std::map<Config::TUT_HANDGUIDE, Ref<Node>> startTranforms;
+    Ref<Node> startWashMouthTranform, startMilk3Y_ClickTranform, startMilk1YTranform, startChao1YTranform, startCakeTranform, startFruitJuiceTranform, startCerealTranform, startPizzaTranform, startSpaghettiTranform, startChickenTranform, startSausageTranform, startHambergerTranform, startBreadTranform, startMilk3Y_DragTranform, startYogurtTranform, startFruit3YTranform;
     Ref<Node> endWashMouthTranform;
 
     EAT_GAMETYPE currGameType = EAT_GAMETYPE::YOWL;
@@ -122,6 +121,7 @@ public:
 
 private:
     using Report = Config::MOUSE_ITEM_TYPE;
+    using Step = Config::TUT_HANDGUIDE;
 
     void ResetAllItems();
     void ResetAll_Group();
@@ -135,18 +135,55 @@ private:
     void Change_Cake(const std::string& id);
     /// Serves what has just been cooked, or else shows the menu.
     void ShowViews_Finished();
+    /// A dish has been put on the table: the baby decides about it, and then the hint shows.
+    void Served(EAT_GAMETYPE kind, void (EatScene::*showHint)());
 
-    void ShowTutorial_Drag(Config::TUT_HANDGUIDE step);
+    void ShowTutorial_Drag(Step step, const Ref<Node>& from);
     /// The same unless the baby refuses.
-    void ShowTutorial_Dish(Config::TUT_HANDGUIDE step);
+    void ShowTutorial_Dish(Step step, const Ref<Node>& from);
+    void ShowTutorial_WashMouth() { ShowTutorial_Drag(Step::EAT_WASH_MOUTH, startWashMouthTranform); }
+    void ShowTutorial_Milk1Y() { ShowTutorial_Dish(Step::EAT_MILK1Y, startMilk1YTranform); }
+    void ShowTutorial_Chao1Y() { ShowTutorial_Dish(Step::EAT_CHAO1Y, startChao1YTranform); }
+    void ShowTutorial_Cake() { ShowTutorial_Dish(Step::EAT_CAKE, startCakeTranform); }
+    void ShowTutorial_FruitJuice() { ShowTutorial_Dish(Step::EAT_FRUITJUICE, startFruitJuiceTranform); }
+    void ShowTutorial_Cereal() { ShowTutorial_Dish(Step::EAT_CEREAL, startCerealTranform); }
+    void ShowTutorial_Pizza() { ShowTutorial_Dish(Step::EAT_PIZZA, startPizzaTranform); }
+    void ShowTutorial_Spaghetti() { ShowTutorial_Dish(Step::EAT_SPAGHETTI, startSpaghettiTranform); }
+    void ShowTutorial_Chicken() { ShowTutorial_Dish(Step::EAT_CHIKEN, startChickenTranform); }
+    void ShowTutorial_Sausage() { ShowTutorial_Dish(Step::EAT_SAUSAGE, startSausageTranform); }
+    void ShowTutorial_Hamberger() { ShowTutorial_Dish(Step::EAT_HAMBERGER, startHambergerTranform); }
+    void ShowTutorial_Bread() { ShowTutorial_Dish(Step::EAT_BREAD, startBreadTranform); }
+    void ShowTutorial_Milk3Y_Drag_CocSua() { ShowTutorial_Dish(Step::EAT_MILK3K_DRINK, startMilk3Y_DragTranform); }
+    void ShowTutorial_Yogurt() { ShowTutorial_Dish(Step::EAT_YOGURT, startYogurtTranform); }
+    void ShowTutorial_Fruit3Y() { ShowTutorial_Dish(Step::EAT_FRUIT3Y, startFruit3YTranform); }
     void ShowTutorial_Milk3Y_Click_HopSua();
-    /// Points at a node of the bib lesson, once it has come to rest.
-    void ShowTutorial_Click_Yowl(Config::TUT_HANDGUIDE step, Ref<Node> target);
+    /// The bib lesson points at the menu's first button, and then at the picker's first cell.
+    void ShowTutorial_Click_Yowl_1();
+    void ShowTutorial_Click_Yowl_2();
+    void ShowTutorial_Click_Yowl(Step step, const Node* target);
+    static bool IsFirstVisit();
 
     void WireMeal();
     /// What the baby does about any food on its way; true for a bite or a drink.
     bool FoodReported(Report report);
-    void CakeItem_Pressed();
+    /// The same for a drink, which is gulped, and for a dish, which is chewed.
+    bool Drinks(Report report);
+    bool Chews(Report report, int left, int& count);
+    void BinhSuaItem_CallBack(Report report);
+    void FruitJuiceItem_CallBack(Report report);
+    void Milk3y_CallBack(Report report);
+    void BatChaoItem_CallBack(int left, Report report);
+    void BatNguCocItem_CallBack(int left, Report report);
+    void SpaghettiItem_CallBack(int left, Report report);
+    void YogurtItem_CallBack(int left, Report report);
+    void ChickenItem_CallBack(int left, Report report);
+    void SausageItem_CallBack(int left, Report report);
+    void HambergerItem_CallBack(int left, Report report);
+    void BreadItem_CallBack(int left, Report report);
+    void PizzaItem_CallBack(int left, Report report);
+    void CakeItem_CallBack(int left, Report report);
+    void Fruit3yItem_CallBack(int left, Report report);
+
     void BabyManager_CallBack(Config::BABY_ACTION_TYPE action);
     void CupEmptied();
     void ChewFinished();

@@ -53,8 +53,9 @@ void Eat2_MenuGroup::onStart() {
         button->Init({this, &Eat2_MenuGroup::MenuGroup_ItemType_Callback});
         button->node().setActive(false);
     }
-    node().require<ZLUIView>().ShowBehavior.onCallback_Completed.add(this,
-                                                                     &Eat2_MenuGroup::MenuGroup_ShowView_Finished);
+    auto& view = node().require<ZLUIView>();
+    view.ShowBehavior.onCallback_Completed.add(this, &Eat2_MenuGroup::MenuGroup_ShowView_Finished);
+    view.HideBehavior.onCallback_Completed.add(this, &Eat2_MenuGroup::MenuGroup_HideView_Finished);
 }
 
 void Eat2_MenuGroup::ShowMenuGroup() {
@@ -79,6 +80,10 @@ void Eat2_MenuGroup::MenuGroup_ItemType_Callback(Eat2_MenuGroup_ItemType& button
     ResetSelected();
     button.SetSelected(true);
     Eat2_MenuGroup_CallBack(currMenuGroup_ItemType);
+}
+
+void Eat2_MenuGroup::MenuGroup_HideView_Finished() {
+    node().setActive(false);
 }
 
 void Eat2_MenuGroup::MenuGroup_ShowView_Finished() {

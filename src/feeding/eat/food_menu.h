@@ -58,6 +58,7 @@ public:
 private:
     void MenuGroup_ItemType_Callback(Eat2_MenuGroup_ItemType& button);
     void MenuGroup_ShowView_Finished();
+    void MenuGroup_HideView_Finished();
 };
 
 } // namespace nursery

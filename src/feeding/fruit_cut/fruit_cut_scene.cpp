@@ -1,18 +1,11 @@
 #include "feeding/fruit_cut/fruit_cut_scene.h"
 
+#include "feeding/eat/eat_cues.h"
 #include "foundations/config/config.h"
 #include "foundations/utils/utils.h"
 #include "hub/picker/ui_item_group.h"
 
 namespace nursery {
-namespace {
-
-std::string chosenFruit() {
-    if (Config::GetCurrItemType(Config::ITEM_TYPE::Fruit) == "1") return "bo";
-    return DataItemGroup::of(Config::ITEM_TYPE::Fruit).chosenId();
-}
-
-} // namespace
 
 EatFruitCutScene::EatFruitCutScene() : KitchenScene(Config::GAME_SCENE::Eat_FruitCut, Config::eat_fruitcut_finished) {}
 
@@ -51,7 +44,7 @@ Routine EatFruitCutScene::ShowFruitGroup() {
 
 void EatFruitCutScene::ShowFruit() {
     playSound(AudioType::Eat_fruitjuice_hienthihoaqua);
-    fruit->sprite = Sprite::load("Eat/fruit/" + chosenFruit());
+    fruit->sprite = Sprite::load("Eat/fruit/" + eat::chosenFruit());
     efxChangeFruit->restart();
 }
 
@@ -82,7 +75,7 @@ Routine EatFruitCutScene::ShowFruitCut_IEnumerator() {
     efxFruitCut->play();
     fruit->node().setActive(false);
 
-    const std::string id = chosenFruit();
+    const std::string id = eat::chosenFruit();
     auto outlines = listFruitShadows;
     Nuvo::UtilsExtension::Shuffle(outlines);
     for (int i = 0; i < int(listFruitCuts.size()); ++i) {

@@ -4,9 +4,9 @@
 
 #include "engine/base/strings.h"
 #include "engine/graphics/camera.h"
+#include "feeding/eat/eat_cues.h"
 #include "foundations/config/config.h"
 #include "foundations/loading/game_scene_manager.h"
-#include "foundations/sound/sound_manager.h"
 #include "services/analytics/zandle_manager.h"
 
 namespace nursery {
@@ -17,14 +17,6 @@ using Config::MOUSE_ITEM_TYPE;
 using Config::TUT_HANDGUIDE;
 
 constexpr float widestForFullSizeHands = 1.7813333f;
-
-void playSound(AudioType sound, bool loop = false) {
-    SoundManager::Ins().PlaySound(sound, nameOf(Config::GAME_SCENE::Eat), loop);
-}
-
-void hideHint() {
-    GameSceneManager::instance().TutHide_HandGuide();
-}
 
 Color wetness(int strokes) {
     return {1, 1, 1, 1 - float(strokes) / Eat_HandWashingScene::strokesToDry};
@@ -63,7 +55,7 @@ void Eat_HandWashingScene::Init() {
 
     start(SetState_Start());
     for (const auto& effect : listFinishedEfxs) effect->stop();
-    playSound(AudioType::Eat_fruitjuice_showfruit);
+    eat::play(AudioType::Eat_fruitjuice_showfruit);
 }
 
 void Eat_HandWashingScene::ResetViews() {
@@ -123,7 +115,7 @@ Routine Eat_HandWashingScene::SetState_Soap_BanhXaPhong_Enable() {
 }
 
 void Eat_HandWashingScene::BanhXaPhong_CallBack(MOUSE_ITEM_TYPE type) {
-    if (type == MOUSE_ITEM_TYPE::MOUSE_DOWN) hideHint();
+    if (type == MOUSE_ITEM_TYPE::MOUSE_DOWN) eat::hideHint();
     if (type == MOUSE_ITEM_TYPE::MOUSE_UP && !CheckHandDirty_SoapFinished()) banhXaPhong->ShowBanhXaPhongSelected();
 }
 
@@ -172,14 +164,14 @@ void Eat_HandWashingScene::offerTap() {
 
 void Eat_HandWashingScene::PushWater_CallBack(bool isPushOn) {
     start(isPushOn ? ShowPushWater_Efx_ON() : ShowPushWater_Efx_OFF());
-    playSound(AudioType::Eat_handwashing_openclose);
-    hideHint();
+    eat::play(AudioType::Eat_handwashing_openclose);
+    eat::hideHint();
 }
 
 Routine Eat_HandWashingScene::ShowPushWater_Efx_ON() {
     pushWater->SetPushWater_Disable();
     co_await seconds(0.2f);
-    playSound(AudioType::Eat_handwashing_water, true);
+    eat::loop(AudioType::Eat_handwashing_water);
     for (const auto& effect : listPushWaterEfxs) effect->node().setActive(true);
     start(SetAllItemSoap_Finished());
 }
@@ -219,7 +211,7 @@ Routine Eat_HandWashingScene::SetState_Blanket() {
 }
 
 void Eat_HandWashingScene::ItemWiper_CallBack(MOUSE_ITEM_TYPE type) {
-    if (type == MOUSE_ITEM_TYPE::MOUSE_DOWN) hideHint();
+    if (type == MOUSE_ITEM_TYPE::MOUSE_DOWN) eat::hideHint();
     if (type == MOUSE_ITEM_TYPE::MOUSE_UP)
         areHandsDry() ? khanlauTay->SetWiper_Disable() : khanlauTay->ShowWiper_Animation();
 }
@@ -232,8 +224,7 @@ void Eat_HandWashingScene::HandBlanket_CallBack(bool isRightHand, int /*indexCol
     handAnimation->slot("R_wet").color = wetness(handBlanket_IndexCollion_Right);
     handAnimation->slot("L_wet").color = wetness(handBlanket_IndexCollion_Left);
     if (!areHandsDry()) return;
-    SoundManager::Ins().PlaySoundOneTime(AudioType::Eat_handwashing_lautay_finished, nameOf(Config::GAME_SCENE::Eat),
-                                         true);
+    eat::playOnce(AudioType::Eat_handwashing_lautay_finished, true);
     start(SetState_End());
 }
 
@@ -257,7 +248,7 @@ void Eat_HandWashingScene::SetFinished() {
     if (isFinished) return;
     isFinished = true;
     finishedBtn->node().setActive(true);
-    playSound(AudioType::Eat_finished);
+    eat::play(AudioType::Eat_finished);
     finishFlow_->SetFinishedBtn_Animation();
 }
 

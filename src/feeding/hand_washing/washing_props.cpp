@@ -3,7 +3,7 @@
 #include "engine/input/pointer.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
-#include "foundations/sound/sound_manager.h"
+#include "feeding/eat/eat_cues.h"
 
 namespace nursery {
 namespace {
@@ -18,10 +18,6 @@ void calm(const SpriteRenderer& picture) {
 void beckon(const SpriteRenderer& picture) {
     calm(picture);
     tween::punchScale(picture.node(), Vec2(0.1f), 1, 5, 1).ease(Ease::Linear).loops(Tween::endless, Loop::Yoyo);
-}
-
-void playUnlessBusy(AudioType sound) {
-    SoundManager::Ins().PlaySoundOneTime(sound, nameOf(Config::GAME_SCENE::Eat));
 }
 
 } // namespace
@@ -68,7 +64,7 @@ void Eat_HandWahsing_BanhXaPhong::onTriggerEnter(Collider& other) {
     if (other.node().tag != "Hand" || isPlaySound) return;
     isPlaySound = true;
     start(SetPlayingSound_IEnumerator());
-    playUnlessBusy(AudioType::Eat_handwashing_soap);
+    eat::playOnce(AudioType::Eat_handwashing_soap);
 }
 
 Routine Eat_HandWahsing_BanhXaPhong::SetPlayingSound_IEnumerator() {
@@ -112,7 +108,7 @@ void Eat_HandWashing_PushWater::SetWater_Off() {
 
 void Eat_HandWashing_ItemHandBlanket::onTriggerEnter(Collider& other) {
     if (other.node().tag != "Wiper") return;
-    playUnlessBusy(AudioType::Eat_handwashing_lautay);
+    eat::playOnce(AudioType::Eat_handwashing_lautay);
     ItemHandBlanket_CallBack(isRight, ++indexCollision);
 }
 

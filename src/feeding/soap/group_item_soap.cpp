@@ -39,8 +39,8 @@ void Eat_HandWashing_GroupItemSoap::foamUp() {
     std::exchange(onTrigger, nullptr)();
     if (Eat_HandWashingScene::Ins) Eat_HandWashingScene::Ins->AddCountGroupItemSoap();
     for (auto* bubble : node().getAllInChildren<Eat_HandWashing_ItemSoap>()) {
-        bubble->node().setActive(
-            true); // One that was never active hides itself now, and not in the middle of its show.
+        // One that was never active hides itself now, and not in the middle of its show.
+        bubble->node().setActive(true);
         bubble->ShowItemSoap();
     }
 }

@@ -32,6 +32,8 @@ public:
     Ref<EatCakeItem_ItemCake> itemCakeAllIn;
     std::vector<Ref<EatCakeItem_ItemCake>> listItemCake_OnebyOnes;
 
+    void InitCallBack(Owner owner) { Connect(std::move(owner), {this, &EatCakeItem::EatCakeItem_ItemCake_CallBack}); }
+    void EatCakeItem_ItemCake_CallBack(Report report) { PieceReported(report); }
     void InitEatCakeItem(const std::string& id);
     void ResetAllCake();
 

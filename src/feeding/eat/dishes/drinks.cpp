@@ -4,7 +4,6 @@
 #include "engine/tween/tween.h"
 #include "feeding/eat/eat_cues.h"
 #include "foundations/config/config.h"
-#include "foundations/loading/game_scene_manager.h"
 
 namespace nursery {
 namespace {
@@ -170,7 +169,7 @@ void EatMilk3yItem::SetStart_Eating_Milk() {
 void EatMilk3yItem::ItemHopSua_CallBack(EatMilk3yItem_ItemHopSua_EventType event) {
     if (event != EatMilk3yItem_ItemHopSua_EventType::DOSUA) return;
     itemCoc->SetAnimation_RotSua();
-    GameSceneManager::instance().TutHide_HandGuide();
+    eat::hideHint();
 }
 
 void EatMilk3yItem::ItemCoc_CallBack(EatPiece::Report report) {

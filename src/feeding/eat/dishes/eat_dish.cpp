@@ -4,16 +4,15 @@
 
 namespace nursery {
 
-void EatDish::InitCallBack(Action<int, Report> callback) {
-    owner_ = std::move(callback);
-    for (EatPiece* piece : node().getAllInChildren<EatPiece>()) piece->InitCallBack({this, &EatDish::PieceReported});
+void EatDish::Connect(Owner owner, const Action<Report>& handler) {
+    owner_ = std::move(owner);
+    for (EatPiece* piece : node().getAllInChildren<EatPiece>()) piece->InitCallBack(handler);
 }
 
 void EatBiteDish::Serve(int bites) {
     node().setActive(true);
     left = bites;
     Show();
-    piece->Serve(bites);
 }
 
 void EatBiteDish::PieceReported(Report report) {

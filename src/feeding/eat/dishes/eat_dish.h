@@ -8,28 +8,25 @@ namespace nursery {
 class EatDish : public Component {
 public:
     using Report = EatPiece::Report;
+    using Owner = Action<int, Report>;
 
     /// Bites, or pieces.
     int left = 0;
 
-    void InitCallBack(Action<int, Report> callback);
-
 protected:
-    virtual void PieceReported(Report report) = 0;
+    /// The pieces report to `handler`, and the dish to `owner`.
+    void Connect(Owner owner, const Action<Report>& handler);
     void Pass(Report report) const { owner_(left, report); }
 
 private:
-    Action<int, Report> owner_;
+    Owner owner_;
 };
 
 /// A dish that is eaten bite by bite from one piece, and counts along with it.
 class EatBiteDish : public EatDish {
-public:
-    Ref<EatCountedPiece> piece;
-
 protected:
     void Serve(int bites);
-    void PieceReported(Report report) override;
+    void PieceReported(Report report);
     /// The piece has been pressed.
     virtual void Take();
     /// Shows what is left in the dish itself.
@@ -40,7 +37,7 @@ protected:
 class EatPiecesDish : public EatDish {
 protected:
     void Serve(int pieces);
-    void PieceReported(Report report) override;
+    void PieceReported(Report report);
     /// Whether the owner hears of a press now.
     virtual bool PassesPress() const { return true; }
 };

@@ -55,9 +55,8 @@ public:
     /// Draws the eye while bites are left.
     Ref<Node> glints;
 
-    void Serve(int bites);
-
 protected:
+    void Serve(int bites);
     void Pressed() override;
     void Released(bool isBite) override;
     bool ComesBack() const override { return bitesLeft > 0; }

@@ -1,7 +1,7 @@
 #include "feeding/eat/dishes/spoon_foods.h"
 
 #include "feeding/eat/eat_scene.h"
-#include "foundations/loading/game_scene_manager.h"
+#include "feeding/eat/eat_cues.h"
 
 namespace nursery {
 
@@ -25,7 +25,12 @@ void EatSpoon::Pose(const Sprite& sprite, float degrees) {
     iconThia->node().rotation = degrees;
 }
 
-void EatBatNguCocItem_Thia::Show() {
+void EatBowlSpoon::ServeWith(const std::string& spoonful) {
+    helping->sprite = Sprite::load(spoonful);
+    Serve(bites);
+}
+
+void EatBowlSpoon::Show() {
     EatSpoon::Show();
     if (bitesLeft > 0) return Pose(spriteThia_Khuay, -38);
     Pose(spriteThia_An, 15);
@@ -40,11 +45,11 @@ void EatBatChaoItem_Thia::Released(bool isBite) {
 }
 
 void EatBatChaoItem_Thia::Show() {
-    EatBatNguCocItem_Thia::Show();
+    EatBowlSpoon::Show();
     if (bitesLeft > 0) iconThia->node().position = {0.71f, -1.36f};
 }
 
-void EatYogurtItem_Thia::Show() {
+void EatYogurtItem_Thia::ShowYogurtItem() {
     static const std::array<Vec2, 4> places{{{0.52f, -1.24f}, {0.195f, -1.06f}, {0.195f, -1.02f}, {0.195f, -0.82f}}};
     EatSpoon::Show();
     bitesLeft > 0 ? Pose(spriteThia_Khuay, 0) : Pose(spriteThia_An, 38);
@@ -56,25 +61,20 @@ bool EatBowl::ShowFood(SpriteRenderer& food) const {
     return left > 0;
 }
 
-void EatBowl::SetHelping(const std::string& sprite) const {
-    piece->node().require<EatFork>().helping->sprite = Sprite::load(sprite);
-}
-
 void EatBatChaoItem::InitBatChao() {
-    const std::string spoonfuls = "Eat/Chao/thia/";
     fruitType = Config::GetCurrItemType(Config::ITEM_TYPE::Eat_MakeChao_Fruit);
-    if (!Sprite::find(spoonfuls + fruitType)) fruitType = "1_cauliflower";
-    SetHelping(spoonfuls + fruitType);
+    if (!Sprite::find(EatBatChaoItem_Thia::spoonfuls + fruitType)) fruitType = "1_cauliflower";
     Serve(bites);
+    eatBatChaoItem_Thia->InitBatChao_Thia(fruitType);
 }
 
 void EatBatChaoItem::Take() {
     --left;
     Show();
-    GameSceneManager::instance().TutHide_HandGuide();
+    eat::hideHint();
 }
 
-void EatBatChaoItem::Show() {
+void EatBatChaoItem::ShowIconChao() {
     constexpr std::array heights{-0.1f, 0.0f, 0.125f};
     if (!ShowFood(*iconChao)) return;
     iconChao->sprite = Sprite::load("Eat/Chao/bat/" + fruitType + "_" + std::to_string(bites + 1 - left));
@@ -85,21 +85,31 @@ void EatBatNguCocItem::InitNguCoc() {
     nguCocType = Config::GetCurrItemType(Config::ITEM_TYPE::Cereal);
     if (!batAnimation->hasSkin(nguCocType)) nguCocType = batAnimation->skinNames().front();
     batAnimation->setSkin(nguCocType);
-    SetHelping("Eat/NguCoc/thia/" + nguCocType);
     Serve(bites);
+    eatBatNguCocItem_Thia->InitBatNguCoc_Thia(nguCocType);
     batAnimation->play("idle4", true);
 }
 
-void EatBatNguCocItem::Show() {
+void EatBatNguCocItem::ShowBatNguCoc() {
     constexpr std::array clips{"idle1", "xuc2", "xuc1", "idle4"};
     batAnimation->play(clips.at(left));
 }
 
-void EatSpaghettiItem::Show() {
+void EatSpaghettiItem::InitSpaghetti() {
+    Serve(bites);
+    eatSpagettiItem_Thia->InitSpaghetti_Thia();
+}
+
+void EatSpaghettiItem::ShowSpaghetti() {
     if (ShowFood(*iconSpaghetti)) iconSpaghetti->sprite = levels.at(left - 1);
 }
 
-void EatYogurtItem::Show() {
+void EatYogurtItem::InitYogurt() {
+    Serve(bites);
+    eatYogurtItem_Thia->InitYogurtItem_Thia();
+}
+
+void EatYogurtItem::ShowIconYogurt() {
     static const std::array<Vec2, bites> places{{{0.05f, 0.046f}, {0.05f, 0.15f}, {0, 0.36f}}};
     if (!ShowFood(*iconYogurt)) return;
     iconYogurt->sprite = levels.at(left - 1);

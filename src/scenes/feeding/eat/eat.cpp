@@ -19,12 +19,17 @@ namespace {
 
 const Vec2 mouth = px(667, 299);
 
+void addTable(Node& root) {
+    addSprite(root, "table", "Eat/table", px(667, 459), 1);
+    addSprite(root, "mat", "Eat/mat", px(667, 616), 2);
+    addSprite(root, "tea things", "Eat/tea_things", px(140, 610), 2);
+    addSprite(root, "vase", "Eat/vase", px(1236, 590), 2);
+}
+
 void addBabyAtTable(Node& root, EatScene& scene) {
     addSprite(root, "chair", "Eat/chair", px(667, 470), -2);
     SkeletonAnimation& body =
         addBaby(root, {.at = px(667, 535), .scale = 1.7f, .clip = std::string(BabyConfig::ANIM_IDLE_NGOI_IDLE)});
-    addSprite(root, "table", "Eat/table", px(667, 459), 1);
-    addSprite(root, "mat", "Eat/mat", px(667, 620), 2);
     // The arms, and what they hold, lie over the table.
     body.splitAt("clothes/bear", 3);
     body.play("7.eatting/bib_on_top", true, 5).mixDuration = 0;
@@ -49,12 +54,12 @@ void addBabyAtTable(Node& root, EatScene& scene) {
 }
 
 void addTissues(Node& root, EatScene& scene) {
-    const Vec2 foot = px(1046, 668), tuft = foot + pxOffset(0, -110);
+    const Vec2 foot = px(1060, 668), tuft = foot + pxOffset(0, -110);
     scene.hopGiayItem = addSprite(root, "tissue box", "Eat/tissue_box", foot, 4).node().add<EatHopGiayItem>();
     Node& tissue = addSprite(root, "tissue", "Eat/tissue", tuft, sorting::drag).node();
     tissue.add<Collider>(Shape::box(pxSize(200, 210), pxOffset(0, 14)));
     scene.giayLauItem = reportContacts(tissue).add<EatGiayLauItem>();
-    scene.startTranforms[Config::TUT_HANDGUIDE::EAT_WASH_MOUTH] = addMarker(root, "hint tissue", tuft);
+    scene.startWashMouthTranform = addMarker(root, "hint tissue", tuft);
 }
 
 } // namespace
@@ -66,6 +71,7 @@ void buildEat(Node& root) {
     scene.configBabyOrders = &ConfigBabyOrder::load();
     scene.tutTranformParent = root.addChild("hints");
 
+    addTable(root);
     addBabyAtTable(root, scene);
     addEatDishes(root, scene);
     addTissues(root, scene);

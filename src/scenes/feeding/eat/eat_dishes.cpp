@@ -11,9 +11,7 @@
 namespace nursery {
 namespace {
 
-using enum Config::TUT_HANDGUIDE;
-
-const Vec2 plateMiddle = px(667, 618), bowlOpening = px(667, 548);
+const Vec2 plateMiddle = px(667, 614), bowlOpening = px(667, 540);
 /// Where the drinks' own code stands them.
 const Vec2 drinkPlace{0, -1.5f};
 constexpr int dishOrder = 5, foodOrder = 6, pieceOrder = 8, frontOrder = 9;
@@ -67,12 +65,11 @@ public:
     Table(Node& root, EatScene& scene) : root_(root.addChild("dishes")), scene_(scene) {}
 
     void addHandFoods() {
-        scene_.breadItem = addHandFood<EatBreadItem>("toast", "blue", EAT_BREAD, {0, 0.26f});
-        scene_.hambergerItem = addHandFood<EatHambergerItem>("hamburger", "green", EAT_HAMBERGER, {0, 0.5f});
-        scene_.chickenItem = addHandFood<EatChickenItem>("chicken", "salad", EAT_CHIKEN, {0, 0.3f});
-        scene_.sausageItem =
-            addHandFood<EatSausageItem, EatSausageItem_ItemSausage>("sausage", "salad", EAT_SAUSAGE, {-0.02f, 0.22f});
-        auto& pizza = addPlate<EatPizzaItem>("pizza", "green", EAT_PIZZA);
+        scene_.breadItem = addHandFood(&EatBreadItem::itemBread, "toast", "blue", scene_.startBreadTranform, {0, 0.26f});
+        scene_.hambergerItem = addHandFood(&EatHambergerItem::itemHamberger, "hamburger", "green", scene_.startHambergerTranform, {0, 0.5f});
+        scene_.chickenItem = addHandFood(&EatChickenItem::itemChicken, "chicken", "salad", scene_.startChickenTranform, {0, 0.3f});
+        scene_.sausageItem = addHandFood(&EatSausageItem::itemSausage, "sausage", "salad", scene_.startSausageTranform, {-0.02f, 0.22f});
+        auto& pizza = addPlate<EatPizzaItem>("pizza", "green", scene_.startPizzaTranform);
         for (const Vec2 side : {Vec2(-1, -1), {1, -1}, {-1, 1}, {1, 1}}) {
             const std::string number = std::to_string(pizza.listItemPizza_OnebyOnes.size() + 1);
             Node& slice = addFood(pizza.node(), "food pizza " + number, "pizza" + number,
@@ -85,7 +82,7 @@ public:
     }
 
     void addCake() {
-        auto& cake = addPlate<EatCakeItem>("cake", "pink", EAT_CAKE);
+        auto& cake = addPlate<EatCakeItem>("cake", "pink", scene_.startCakeTranform);
         const auto addPiece = [&](const std::string& name, Vec2 foot, Vec2 size) -> EatCakeItem_ItemCake& {
             SpriteRenderer& icon = addSprite(cake.node(), name, "", foot, pieceOrder);
             auto& piece = makePiece<EatCakeItem_ItemCake>(icon.node(), size, {0, 14 - size.y / 2});
@@ -103,7 +100,7 @@ public:
     }
 
     void addFruitPlate() {
-        auto& plate = addPlate<EatFruit3yItem>("fruit", "blue", EAT_FRUIT3Y);
+        auto& plate = addPlate<EatFruit3yItem>("fruit", "blue", scene_.startFruit3YTranform);
         for (const Vec2 place : {pxOffset(0, -50), pxOffset(-102, 8), pxOffset(102, 8)}) {
             const std::string number = std::to_string(plate.listItemFruits.size() + 1);
             SpriteRenderer& icon = addSprite(plate.node(), "food fruit " + number, "", place, pieceOrder);
@@ -118,29 +115,29 @@ public:
         // A spoon's own code poses its picture about a unit below its node.
         const Vec2 spoonPlace{-0.67f, 1.44f};
 
-        auto& porridge = addBowl<EatBatChaoItem>("porridge", EAT_CHAO1Y);
+        auto& porridge = addBowl<EatBatChaoItem>("porridge", scene_.startChao1YTranform);
         porridge.iconChao = addSprite(porridge.node(), "porridge", "", {}, foodOrder);
-        porridge.piece = addSpoon<EatBatChaoItem_Thia>(porridge.node(), "porridge", spoonPlace);
+        porridge.eatBatChaoItem_Thia = addSpoon<EatBatChaoItem_Thia>(porridge.node(), "porridge", spoonPlace);
         effects::steam(porridge.iconChao->node(), {.at = {-0.3f, 0.3f}, .scale = 0.8f, .playOnEnable = true});
         scene_.batChaoItem = porridge;
 
-        auto& cereal = addBowl<EatBatNguCocItem>("cereal", EAT_CEREAL);
+        auto& cereal = addBowl<EatBatNguCocItem>("cereal", scene_.startCerealTranform);
         cereal.batAnimation = addSkeleton(cereal.node(), "cereal", "Eat/cereal_served", {}, foodOrder);
-        cereal.piece = addSpoon<EatBatNguCocItem_Thia>(cereal.node(), "cereal", spoonPlace);
+        cereal.eatBatNguCocItem_Thia = addSpoon<EatBatNguCocItem_Thia>(cereal.node(), "cereal", spoonPlace);
         scene_.batNguCocItem = cereal;
 
-        auto& yogurt = addBowl<EatYogurtItem>("yogurt", EAT_YOGURT);
+        auto& yogurt = addBowl<EatYogurtItem>("yogurt", scene_.startYogurtTranform);
         yogurt.iconYogurt = addSprite(addMarker(yogurt.node(), "level", {0, -0.36f}), "yogurt", "", {}, foodOrder);
         setLevels(yogurt.node(), yogurt.levels, "yogurt");
         auto& spoon = addSpoon<EatYogurtItem_Thia>(addMarker(yogurt.node(), "spoon", {-0.865f, 2.01f}), "yogurt",
                                                    {0.195f, -0.82f});
         setFood(yogurt.node(), spoon.helping->sprite, "yogurt_helping");
-        yogurt.piece = spoon;
+        yogurt.eatYogurtItem_Thia = spoon;
         scene_.yogurtItem = yogurt;
     }
 
     void addSpaghetti() {
-        auto& plate = addPlate<EatSpaghettiItem>("spaghetti", "blue", EAT_SPAGHETTI);
+        auto& plate = addPlate<EatSpaghettiItem>("spaghetti", "blue", scene_.startSpaghettiTranform);
         plate.iconSpaghetti = addSprite(plate.node(), "spaghetti", "", {}, foodOrder);
         setLevels(plate.node(), plate.levels, "spaghetti");
         SpriteRenderer& icon = addFood(plate.node(), "food spaghetti", "fork", pxOffset(50, -20), pieceOrder);
@@ -148,22 +145,22 @@ public:
         fork.iconThia = icon;
         fork.helping = addFood(icon.node(), "forkful", "spaghetti_helping", {}, pieceOrder);
         addGlints(fork, {0.7f, 0.5f}, Vec2(0.8f));
-        plate.piece = fork;
+        plate.eatSpagettiItem_Thia = fork;
         effects::steam(plate.iconSpaghetti->node(), {.at = {-0.3f, 0.7f}, .scale = 0.8f, .playOnEnable = true});
         scene_.spaghettiItem = plate;
     }
 
     void addDrinks() {
-        auto& bottle = addDrink<EatBinhSuaItem>(root_, "bottle", EAT_MILK1Y);
+        auto& bottle = addDrink<EatBinhSuaItem>(root_, "bottle", scene_.startMilk1YTranform);
         bottle.animation = addSkeleton(bottle.node(), "bottle", "Eat/bottle_served", {}, pieceOrder);
         scene_.binhSuaItem = bottle;
 
-        auto& juice = addDrink<EatFruitJuiceItem>(root_, "juice", EAT_FRUITJUICE);
+        auto& juice = addDrink<EatFruitJuiceItem>(root_, "juice", scene_.startFruitJuiceTranform);
         juice.animation = addSkeleton(juice.node(), "glass", "Eat/glass_served", {}, pieceOrder);
         scene_.fruitJuiceItem = juice;
 
         auto& milk = addHidden(root_, "milk set", {}).add<EatMilk3yItem>();
-        auto& cup = addDrink<EatMilk3yItem_ItemCoc>(milk.node(), "milk", EAT_MILK3K_DRINK);
+        auto& cup = addDrink<EatMilk3yItem_ItemCoc>(milk.node(), "milk", scene_.startMilk3Y_DragTranform);
         cup.cocAnimation = addSkeleton(cup.node(), "back", "Eat/glass_served", {}, 7, {}, "milk_back");
         cup.coc2Animation = addSkeleton(cup.node(), "front", "Eat/glass_served", {}, frontOrder, {}, "milk_front");
         milk.itemCoc = cup;
@@ -173,7 +170,7 @@ public:
         body.node().add<Collider>(Shape::box(pxSize(180, 260), pxOffset(0, -112)));
         milk.itemHopSua = body.node().add<EatMilk3yItem_ItemHopSua>();
         milk.itemHopSua->hopSuaAnimation = body;
-        markHint(EAT_MILK3K_OPEN, foot + pxOffset(0, -100));
+        markHint(scene_.startMilk3Y_ClickTranform, foot + pxOffset(0, -100));
         scene_.milk3YItem = milk;
     }
 
@@ -185,36 +182,35 @@ private:
         return node;
     }
 
-    void markHint(Config::TUT_HANDGUIDE step, Vec2 place) {
-        scene_.startTranforms[step] = addMarker(root_, "hint " + nameOf(step), place);
-    }
+    void markHint(Ref<Node>& hint, Vec2 place) { hint = addMarker(root_, "hint start", place); }
 
     template <class Dish>
-    Dish& addPlate(const std::string& name, const std::string& plate, Config::TUT_HANDGUIDE hint) {
+    Dish& addPlate(const std::string& name, const std::string& plate, Ref<Node>& hint) {
         Node& node = addHidden(root_, name + " plate", plateMiddle);
-        node.scale = Vec2(1.12f);
+        node.scale = Vec2(1.27f);
         addFood(node, "plate", "plate_" + plate, {}, dishOrder);
         markHint(hint, plateMiddle + pxOffset(10, -24));
         return node.add<Dish>();
     }
 
-    template <class Dish, class Piece = EatHandFood>
-    Dish& addHandFood(const std::string& name, const std::string& plate, Config::TUT_HANDGUIDE hint, Vec2 place) {
+    template <class Dish, class Piece>
+    Dish& addHandFood(Ref<Piece> Dish::*item, const std::string& name, const std::string& plate, Ref<Node>& hint, Vec2 place) {
         Dish& dish = addPlate<Dish>(name, plate, hint);
         SpriteRenderer& icon = addSprite(dish.node(), "food " + name, "", place, pieceOrder);
         Piece& piece = makePiece<Piece>(icon.node(), {300, 200});
         piece.icon = icon;
         const int first = Sprite::find("Eat/Food/" + name + "0") ? 0 : 1;
-        piece.levels.resize(Dish::bites + 1);
+        piece.levels.resize(Piece::bites + 1);
         setLevels(dish.node(), std::span(piece.levels).subspan(first), name, first);
         addGlints(piece, {}, {1.6f, 1});
-        dish.piece = piece;
+        dish.*item = piece;
         return dish;
     }
 
     template <class Bowl>
-    Bowl& addBowl(const std::string& name, Config::TUT_HANDGUIDE hint) {
+    Bowl& addBowl(const std::string& name, Ref<Node>& hint) {
         Node& node = addHidden(root_, name + " bowl", bowlOpening);
+        node.scale = Vec2(1.2f);
         addFood(node, "back", name + "_back", {}, dishOrder);
         addFood(node, "front", name + "_front", {}, frontOrder);
         markHint(hint, bowlOpening + pxOffset(30, -30));
@@ -235,7 +231,7 @@ private:
     }
 
     template <class Drink>
-    Drink& addDrink(Node& parent, const std::string& name, Config::TUT_HANDGUIDE hint) {
+    Drink& addDrink(Node& parent, const std::string& name, Ref<Node>& hint) {
         Node& node = addHidden(parent, "food " + name, drinkPlace);
         Drink& drink = makePiece<Drink>(node, {190, 280}, {0, 20});
         drink.shadow = addSprite(node, "shadow", "Eat/Drink/shadow", pxOffset(0, 138), dishOrder).node();

@@ -82,8 +82,8 @@ void buildFruitCut(Node& root) {
     addSprite(root, "plate", "FruitCut/plate", px(1012, 540));
     scene.listFruitCuts = {addPiece(root, 1, px(200, 490)), addPiece(root, 2, px(398, 500)),
                            addPiece(root, 3, px(572, 495))};
-    scene.listFruitShadows = {addOutline(root, 1, px(865, 500)), addOutline(root, 3, px(1012, 596)),
-                              addOutline(root, 2, px(1155, 505))};
+    scene.listFruitShadows = {addOutline(root, 1, px(868, 516)), addOutline(root, 3, px(1020, 598)),
+                              addOutline(root, 2, px(1150, 500))};
 }
 
 } // namespace nursery
