@@ -98,7 +98,9 @@ private:
     void Think(const Sprite& icon, Vec2 size);
 
     /// The dirt that each dish has left.
-    float chaoAlpha_Value = 0, cakeAlpha_Value = 0, spaghettiAlpha_Value = 0, chickenAlpha_Value = 0, sausageAlpha_Value = 0, pizzaAlpha_Value = 0, hambergerAlpha_Value = 0, breadAlpha_Value = 0, yogurtAlpha_Value = 0;
+    float chaoAlpha_Value = 0, cakeAlpha_Value = 0, spaghettiAlpha_Value = 0, chickenAlpha_Value = 0,
+          sausageAlpha_Value = 0, pizzaAlpha_Value = 0, hambergerAlpha_Value = 0, breadAlpha_Value = 0,
+          yogurtAlpha_Value = 0;
 };
 
 } // namespace nursery

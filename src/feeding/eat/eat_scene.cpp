@@ -168,8 +168,7 @@ void EatScene::MenuGroup_CallBack(EAT_GAMETYPE kind) {
 void EatScene::ShowYowlGroup() {
     if (IsFirstVisit()) Config::SetCurrItemType(ITEM_TYPE::Yowl, DataItemGroup::noneId);
     UiItemGroup->ShowItemsGroup(*dataItemYowls);
-    if (IsFirstVisit())
-        StartDelayMethod(*this, lessonDelay, [this] { ShowTutorial_Click_Yowl_2(); });
+    if (IsFirstVisit()) StartDelayMethod(*this, lessonDelay, [this] { ShowTutorial_Click_Yowl_2(); });
 }
 
 void EatScene::ItemGroup_CallBack(UIItemBase* cell, Config::Item_State state) {
@@ -211,15 +210,15 @@ void EatScene::Pizza3yGroup_CallBack(PIZZA3Y_TYPE dish) {
     switch (dish) {
         case PIZZA3Y_TYPE::SPAGHETTI:
             spaghettiItem->InitSpaghetti();
-Served(CHAO, &EatScene::ShowTutorial_Spaghetti);
+            Served(CHAO, &EatScene::ShowTutorial_Spaghetti);
             break;
         case PIZZA3Y_TYPE::CHIKEN:
             chickenItem->InitEatChickenItem();
-Served(CHAO, &EatScene::ShowTutorial_Chicken);
+            Served(CHAO, &EatScene::ShowTutorial_Chicken);
             break;
         case PIZZA3Y_TYPE::SAUSAGE:
             sausageItem->InitEatSausageItem();
-Served(CHAO, &EatScene::ShowTutorial_Sausage);
+            Served(CHAO, &EatScene::ShowTutorial_Sausage);
             break;
         case PIZZA3Y_TYPE::PIZZA:
             load(GAME_SCENE::Eat_MakePizza);

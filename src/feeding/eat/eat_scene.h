@@ -77,7 +77,10 @@ public:
 
     Ref<Node> tutTranformParent;
     /// Where each hint starts; a step without a marker shows no hint. All drags end at the mouth.
-    Ref<Node> startWashMouthTranform, startMilk3Y_ClickTranform, startMilk1YTranform, startChao1YTranform, startCakeTranform, startFruitJuiceTranform, startCerealTranform, startPizzaTranform, startSpaghettiTranform, startChickenTranform, startSausageTranform, startHambergerTranform, startBreadTranform, startMilk3Y_DragTranform, startYogurtTranform, startFruit3YTranform;
+    Ref<Node> startWashMouthTranform, startMilk3Y_ClickTranform, startMilk1YTranform, startChao1YTranform,
+        startCakeTranform, startFruitJuiceTranform, startCerealTranform, startPizzaTranform, startSpaghettiTranform,
+        startChickenTranform, startSausageTranform, startHambergerTranform, startBreadTranform,
+        startMilk3Y_DragTranform, startYogurtTranform, startFruit3YTranform;
     Ref<Node> endWashMouthTranform;
 
     EAT_GAMETYPE currGameType = EAT_GAMETYPE::YOWL;

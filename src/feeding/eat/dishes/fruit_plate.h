@@ -32,7 +32,9 @@ public:
 
     std::vector<Ref<EatFruit3yItem_ItemFruit>> listItemFruits;
 
-    void InitCallBack(Owner owner) { Connect(std::move(owner), {this, &EatFruit3yItem::EatFruit3yItem_ItemFruit_CallBack}); }
+    void InitCallBack(Owner owner) {
+        Connect(std::move(owner), {this, &EatFruit3yItem::EatFruit3yItem_ItemFruit_CallBack});
+    }
     void EatFruit3yItem_ItemFruit_CallBack(Report report) { PieceReported(report); }
     /// "1", which is read while no fruit has been chosen, stands for the avocado.
     void InitEatFruit3yItem(const std::string& fruit);

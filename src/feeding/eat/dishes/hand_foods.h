@@ -34,7 +34,9 @@ class EatBreadItem : public EatBiteDish {
 public:
     Ref<EatBreadItem_ItemBread> itemBread;
 
-    void InitCallBack(Owner owner) { Connect(std::move(owner), {this, &EatBreadItem::EatBreadItem_ItemBread_CallBack}); }
+    void InitCallBack(Owner owner) {
+        Connect(std::move(owner), {this, &EatBreadItem::EatBreadItem_ItemBread_CallBack});
+    }
     void EatBreadItem_ItemBread_CallBack(Report report) { PieceReported(report); }
     void InitEatBreadItem();
 };
@@ -55,7 +57,9 @@ class EatHambergerItem : public EatBiteDish {
 public:
     Ref<EatHambergerItem_ItemHamberger> itemHamberger;
 
-    void InitCallBack(Owner owner) { Connect(std::move(owner), {this, &EatHambergerItem::EatHambergerItem_ItemHamberger_CallBack}); }
+    void InitCallBack(Owner owner) {
+        Connect(std::move(owner), {this, &EatHambergerItem::EatHambergerItem_ItemHamberger_CallBack});
+    }
     void EatHambergerItem_ItemHamberger_CallBack(Report report) { PieceReported(report); }
     void InitEatHambergerItem();
 };
@@ -76,7 +80,9 @@ class EatChickenItem : public EatBiteDish {
 public:
     Ref<EatChickenItem_ItemChicken> itemChicken;
 
-    void InitCallBack(Owner owner) { Connect(std::move(owner), {this, &EatChickenItem::EatChickenItem_ItemChicken_CallBack}); }
+    void InitCallBack(Owner owner) {
+        Connect(std::move(owner), {this, &EatChickenItem::EatChickenItem_ItemChicken_CallBack});
+    }
     void EatChickenItem_ItemChicken_CallBack(Report report) { PieceReported(report); }
     void InitEatChickenItem();
 };
@@ -97,7 +103,9 @@ class EatSausageItem : public EatBiteDish {
 public:
     Ref<EatSausageItem_ItemSausage> itemSausage;
 
-    void InitCallBack(Owner owner) { Connect(std::move(owner), {this, &EatSausageItem::EatChickenItem_ItemChicken_CallBack}); }
+    void InitCallBack(Owner owner) {
+        Connect(std::move(owner), {this, &EatSausageItem::EatChickenItem_ItemChicken_CallBack});
+    }
     void EatChickenItem_ItemChicken_CallBack(Report report) { PieceReported(report); }
     void InitEatSausageItem();
 };
@@ -115,7 +123,9 @@ public:
 
     std::vector<Ref<EatPizzaItem_ItemPizza>> listItemPizza_OnebyOnes;
 
-    void InitCallBack(Owner owner) { Connect(std::move(owner), {this, &EatPizzaItem::EatPizzaItem_ItemPizza_CallBack}); }
+    void InitCallBack(Owner owner) {
+        Connect(std::move(owner), {this, &EatPizzaItem::EatPizzaItem_ItemPizza_CallBack});
+    }
     void EatPizzaItem_ItemPizza_CallBack(Report report) { PieceReported(report); }
     void InitPizza();
 };

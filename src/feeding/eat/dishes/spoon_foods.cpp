@@ -1,7 +1,7 @@
 #include "feeding/eat/dishes/spoon_foods.h"
 
-#include "feeding/eat/eat_scene.h"
 #include "feeding/eat/eat_cues.h"
+#include "feeding/eat/eat_scene.h"
 
 namespace nursery {
 

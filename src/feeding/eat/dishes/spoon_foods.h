@@ -107,7 +107,9 @@ public:
     Ref<SkeletonAnimation> batAnimation;
     std::string nguCocType;
 
-    void InitCallBack(Owner owner) { Connect(std::move(owner), {this, &EatBatNguCocItem::BatNguCocItem_Thia_Callback}); }
+    void InitCallBack(Owner owner) {
+        Connect(std::move(owner), {this, &EatBatNguCocItem::BatNguCocItem_Thia_Callback});
+    }
     void BatNguCocItem_Thia_Callback(Report report) { PieceReported(report); }
     void InitNguCoc();
     void ShowBatNguCoc();
@@ -124,7 +126,9 @@ public:
     /// For one, two and three forkfuls.
     std::array<Sprite, bites> levels;
 
-    void InitCallBack(Owner owner) { Connect(std::move(owner), {this, &EatSpaghettiItem::SpaghettiItem_Thia_Callback}); }
+    void InitCallBack(Owner owner) {
+        Connect(std::move(owner), {this, &EatSpaghettiItem::SpaghettiItem_Thia_Callback});
+    }
     void SpaghettiItem_Thia_Callback(Report report) { PieceReported(report); }
     void InitSpaghetti();
     void ShowSpaghetti();

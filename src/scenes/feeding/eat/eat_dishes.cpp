@@ -65,10 +65,14 @@ public:
     Table(Node& root, EatScene& scene) : root_(root.addChild("dishes")), scene_(scene) {}
 
     void addHandFoods() {
-        scene_.breadItem = addHandFood(&EatBreadItem::itemBread, "toast", "blue", scene_.startBreadTranform, {0, 0.26f});
-        scene_.hambergerItem = addHandFood(&EatHambergerItem::itemHamberger, "hamburger", "green", scene_.startHambergerTranform, {0, 0.5f});
-        scene_.chickenItem = addHandFood(&EatChickenItem::itemChicken, "chicken", "salad", scene_.startChickenTranform, {0, 0.3f});
-        scene_.sausageItem = addHandFood(&EatSausageItem::itemSausage, "sausage", "salad", scene_.startSausageTranform, {-0.02f, 0.22f});
+        scene_.breadItem =
+            addHandFood(&EatBreadItem::itemBread, "toast", "blue", scene_.startBreadTranform, {0, 0.26f});
+        scene_.hambergerItem = addHandFood(&EatHambergerItem::itemHamberger, "hamburger", "green",
+                                           scene_.startHambergerTranform, {0, 0.5f});
+        scene_.chickenItem =
+            addHandFood(&EatChickenItem::itemChicken, "chicken", "salad", scene_.startChickenTranform, {0, 0.3f});
+        scene_.sausageItem =
+            addHandFood(&EatSausageItem::itemSausage, "sausage", "salad", scene_.startSausageTranform, {-0.02f, 0.22f});
         auto& pizza = addPlate<EatPizzaItem>("pizza", "green", scene_.startPizzaTranform);
         for (const Vec2 side : {Vec2(-1, -1), {1, -1}, {-1, 1}, {1, 1}}) {
             const std::string number = std::to_string(pizza.listItemPizza_OnebyOnes.size() + 1);
@@ -194,7 +198,8 @@ private:
     }
 
     template <class Dish, class Piece>
-    Dish& addHandFood(Ref<Piece> Dish::*item, const std::string& name, const std::string& plate, Ref<Node>& hint, Vec2 place) {
+    Dish& addHandFood(Ref<Piece> Dish::*item, const std::string& name, const std::string& plate, Ref<Node>& hint,
+                      Vec2 place) {
         Dish& dish = addPlate<Dish>(name, plate, hint);
         SpriteRenderer& icon = addSprite(dish.node(), "food " + name, "", place, pieceOrder);
         Piece& piece = makePiece<Piece>(icon.node(), {300, 200});
