@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/graphics/sprite.h"
-
 namespace nursery {
 
 /// One puzzle piece of an attraction.
@@ -13,7 +11,8 @@ struct ConfigItemFragment {
     int idFragment = 0;
     /// Of its picture on the tray.
     float defaultScale = 1;
-    Sprite icon;
+    /// A sprite's path, so that a visit loads only the sheets of its own attractions.
+    std::string icon;
 };
 
 /// An attraction and its pieces, in building order.

@@ -8,7 +8,9 @@ namespace nursery {
 
 void ItemOutSite_Fragment::InitOutSite_Fragment(const ConfigItemFragment& record) {
     configItemFragment = record;
-    iconFragment->sprite = record.icon;
+    Sprite& picture = iconFragment->sprite = Sprite::load(record.icon);
+    // A piece is drawn in its place on the attraction; the finger holds it by its middle.
+    picture.bounds = Rect::around(Vec2(0), picture.bounds.size());
     iconFragment->node().scale = Vec2(record.defaultScale);
     ShowFragment();
 }

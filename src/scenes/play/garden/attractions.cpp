@@ -50,12 +50,6 @@ const std::vector<Attraction>& attractions() {
 constexpr int rigOrder = 1, riderOrder = 2, frontOrder = 3;
 constexpr float riderScale = 0.58f;
 
-/// Pieces are drawn in their place on the attraction; the finger holds one by its middle.
-Sprite centred(Sprite sprite) {
-    sprite.bounds = Rect::around(Vec2(0), sprite.bounds.size());
-    return sprite;
-}
-
 ItemOutSite_Fragment_Target& addSpot(Node& parent, const Attraction& attraction, int id) {
     const Piece& piece = attraction.pieces[id];
     const std::string picture = attraction.sprite(piece.name);
@@ -139,8 +133,8 @@ ConfigOutSiteFragments attractionRecords() {
     for (const Attraction& attraction : attractions()) {
         ConfigOutSiteFragment record{attraction.id, attraction.name, {}};
         for (int id = 0; const Piece& piece : attraction.pieces) {
-            const Sprite icon = centred(Sprite::load(attraction.sprite(piece.name)));
-            const Vec2 fit = pxSize(156, 132) / icon.bounds.size();
+            const std::string icon = attraction.sprite(piece.name);
+            const Vec2 fit = pxSize(156, 132) / Sprite::load(icon).bounds.size();
             record.listItemFragments.push_back({id++, std::min({fit.x, fit.y, 1.4f}), icon});
         }
         records.listConfigOutSiteFragments.push_back(std::move(record));
