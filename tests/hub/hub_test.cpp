@@ -4,6 +4,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "foundations/data/config_baby_order.h"
 #include "foundations/config/config.h"
 #include "foundations/hint/hand_guide.h"
 #include "foundations/loading/game_scene_manager.h"
@@ -238,6 +239,18 @@ TEST_F(Hub, SpawnsTheCurrentBabyReadyToAsk) {
     EXPECT_FALSE(spawned.questGroup->isActive());
 }
 
+TEST_F(Hub, LeadsIntoEveryActivityAndBack) {
+    enter();
+    for (const ConfigBabyOrderInfo& request : ConfigBabyOrder::load().listConfigBabyOrders) {
+        if (request.nameScene == GAME_SCENE::MenuMiniGame) continue;
+        for (const std::string& button : {std::string("menu"), nameOf(request.nameScene), nameOf(girl_1y)}) tap(button);
+        waitForScene(nameOf(request.nameScene));
+        tap("back");
+        waitForScene("Menu");
+    }
+    EXPECT_TRUE(heard("DataSoundCommom_open_popup"));
+}
+
 TEST_F(Hub, StartsEachMiniGameFromTheChooser) {
     enter();
     for (const char* game : {"MiniGame1", "MiniGame2", "MiniGame3", "MiniGame4"}) {
@@ -249,7 +262,9 @@ TEST_F(Hub, StartsEachMiniGameFromTheChooser) {
         tap(game);
         waitForScene(game);
         EXPECT_EQ(Config::loadingGame_NextScene, game);
-        tap("back");
+        // The back button locks itself just before time stops, and has to work again afterwards.
+        for (const char* button : {"back", "no", "back", "yes"}) tap(button);
+        waitForScene("Menu");
     }
 }
 

@@ -198,6 +198,24 @@ TEST_F(Title, OffersOnlyThePagesThatAreDeployed) {
                                      "https://phones.example/nursery", "https://tablets.example/nursery"));
 }
 
+TEST_F(Title, HasASecondGateThatCallsBackBeforeItHides) {
+    start("Home");
+    const UIConfirm& first = *HomeScene::Ins->uIAskYourParent;
+    Node& popup = first.node();
+    auto& gate = popup.add<UIAskYourParent>();
+    static_cast<GateQuestion&>(gate) = first;
+    gate.view = first.view;
+    gate.btnClose = first.btnClose;
+
+    std::vector<bool> hidingWhenPassed;
+    gate.Show([&](bool) { hidingWhenPassed.push_back(gate.view->IsHiding()); });
+    answer(false);
+    EXPECT_THAT(hidingWhenPassed, IsEmpty());
+    answer(true);
+    waitFor("play");
+    EXPECT_THAT(hidingWhenPassed, ElementsAre(false));
+}
+
 using QuitQuestion = Stage;
 
 TEST_F(QuitQuestion, StopsTheGameUntilItIsAnswered) {
