@@ -82,10 +82,10 @@ TextPicture::TextPicture(Order wanted) : order(std::move(wanted)) {
     float y = fontSize * baseline;
     for (const auto& line : block.lines) {
         const float x = (block.size.x - float(typeface.widthOf(line))) * order.lineAlignment;
-        typeface.draw(line, margin + int(x), margin + int(y), letters);
+        typeface.draw(line, margin + int(x), margin + int(y), thickening, letters);
         y += fontSize * lineHeight;
     }
-    texture = paint(letters.spread(thickening));
+    texture = paint(letters);
     size = block.size / order.density;
 }
 

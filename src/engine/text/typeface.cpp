@@ -107,15 +107,16 @@ int Typeface::widthOf(std::u32string_view line) {
     return total;
 }
 
-void Typeface::draw(std::u32string_view line, int x, int y, Coverage& target) {
+void Typeface::draw(std::u32string_view line, int x, int y, float bolder, Coverage& target) {
     for (const Run& run : runsOf(line)) {
         TTF_SetFontScriptName(run.font->handle, run.script);
         SDL_Surface* surface = TTF_RenderUTF8_Blended(run.font->handle, run.text.c_str(), {255, 255, 255, 255});
         if (!surface) continue;
         // The picture grows upward where marks stack above the font's ascent.
         const int top = y - TTF_FontAscent(run.font->handle) - (surface->h - TTF_FontHeight(run.font->handle));
-        // The Devanagari font has no bold cut, and looks frail beside the others.
-        const float thickening = std::string_view(run.script) == "Deva" ? 0.5f + float(size_) / 70 : 0;
+        // The Devanagari font has no bold cut, and looks frail beside the others. Thai loops would fill up.
+        const std::string_view script = run.script;
+        const float thickening = script == "Deva" ? 0.5f + float(size_) / 70 : script == "Thai" ? 0 : bolder;
         const int margin = int(std::ceil(thickening));
         const Coverage letters = inkOf(*surface, margin).spread(thickening);
         for (int row = 0; row < letters.height; ++row)

@@ -16,8 +16,8 @@ public:
 
     void setSize(int size);
     int widthOf(std::u32string_view line);
-    /// Inks a line that begins at `x`, on the baseline `y`.
-    void draw(std::u32string_view line, int x, int y, Coverage& target);
+    /// Inks a line that begins at `x`, on the baseline `y`. Latin and Cyrillic strokes grow by `bolder` a side.
+    void draw(std::u32string_view line, int x, int y, float bolder, Coverage& target);
 
 private:
     struct Font;

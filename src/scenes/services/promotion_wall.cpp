@@ -53,7 +53,7 @@ Node& addPromotionWall(Node& canvas, Action<Action<>> askParent) {
         // The backdrop lets an incoming character cover the one before it.
         wall.animPrefab = Prefab("Anim", [](Node& holder) { holder.add<Image>(Sprite::load("MoreGames/backdrop")); });
         // The open panel covers its button.
-        wall.BtnGame = addButton(root, "MoreGames", "MoreGames/open", {85, 0});
+        wall.BtnGame = addButton(root, "MoreGames", "MoreGames/open", {0, -4});
         wall.CrossPromotionView = root.addChild("CrossPromotionView");
         buildPanel(*wall.CrossPromotionView, wall);
     });
