@@ -4,8 +4,8 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/skeleton/skeleton_animation.h"
-#include "foundations/data/config_baby_order.h"
 #include "foundations/config/config.h"
+#include "foundations/data/config_baby_order.h"
 #include "foundations/hint/hand_guide.h"
 #include "foundations/loading/game_scene_manager.h"
 #include "hub/baby/baby_manager.h"

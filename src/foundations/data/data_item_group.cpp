@@ -18,8 +18,7 @@ void readGroup(const Json& record, DataItemGroup& group) {
 }
 
 void readGroups(const Json& record, DataItemGroups& all) {
-    for (const std::string path : record.at("groups"))
-        if (!path.empty()) all.groups.push_back(&DataItemGroup::load(path));
+    for (const std::string path : record.at("groups")) all.groups.push_back(&DataItemGroup::load(path));
 }
 
 } // namespace
