@@ -224,6 +224,26 @@ TEST_F(PlayRoom, ThePianoAsksForEveryNoteAndThenPointsAtItsSongOnce) {
     EXPECT_FALSE(part<PianoControl>().hand->isActive());
 }
 
+TEST_F(PlayRoom, ThePianoStillAsksAfterBeingBangedAndShut) {
+    for (int round = 0; round < 24; ++round) {
+        SCOPED_TRACE(round);
+        tapToy("piano");
+        wait(0.5f);
+        for (int bang = 0; bang < round; ++bang) {
+            tap(pixelOf(round % 5 == 4 ? Vec2(3.4f, 0.5f) : Vec2(float(bang % 9) - 4, -2.5f)));
+            wait(0.02f * float(round));
+        }
+        if (round % 2) {
+            wait(5);
+            EXPECT_TRUE(part<PianoControl>().imgTone->node().isActiveInTree());
+            EXPECT_EQ(part<PianoControl>().questTone->node().scale, Vec2(1));
+            pressKey(fmt::format("key {}", part<PianoControl>().idTone));
+            EXPECT_EQ(babyClip(), "play/clap");
+        }
+        closeBoard();
+    }
+}
+
 TEST_F(PlayRoom, EveryTrainIsLoadedAndCanBeLeftOnItsWay) {
     std::set<int> seen;
     for (int round = 0; round < 20 && (seen.size() < 3 || round < 5); ++round) {
