@@ -275,6 +275,18 @@ TEST_F(MiniGames, ToysStayInTheirBasketsAndPassedOnesReturnToThePool) {
     EXPECT_LT(scenes::activeRoot().getAllInChildren<ItemMiniGame3>().size(), kept + 30);
 }
 
+TEST_F(MiniGames, AToySweepsAwayWhatIsTaggedAsAnItem) {
+    start("MiniGame3");
+    wait(4.5f);
+    const Node& belt = *the<MiniGame3::MiniGameScene3>().parentItem;
+    const Ref<Node> carried = belt.children()[0], tagged = belt.children()[2];
+    press(pixelOf(carried->worldPosition()));
+    tagged->tag = "Item";
+    moveTo(pixelOf(tagged->worldPosition()), 0.2f);
+    EXPECT_FALSE(tagged->isActiveInTree());
+    EXPECT_TRUE(carried->isActiveInTree());
+}
+
 TEST_F(MiniGames, OnlyAPictureOnItsOwnShadowCounts) {
     start("MiniGame4");
     wait(0.5f);
