@@ -1,4 +1,5 @@
 #include <cmath>
+#include <set>
 
 #include "cooking/cereal/eat_make_cereal_scene.h"
 #include "cooking/porridge/eat_make_chao_scene.h"
@@ -61,10 +62,12 @@ TEST_F(Bowls, TheStoredCerealIsPouredWhenNoneIsChosen) {
 
 TEST_F(Bowls, EveryIngredientOnOfferShowsInItsBowl) {
     start("EatMakeChao");
-    const SkeletonAnimation& bowl = *the<EatMakeChaoScene>().makeChaoAnimation;
+    SkeletonAnimation& bowl = *the<EatMakeChaoScene>().makeChaoAnimation;
+    std::set<float> flourBlues;
     for (const std::string& id : DataItemGroup::of(Eat_MakeChao_Flour).ids()) {
         choose(id);
         EXPECT_EQ(bowl.findAttachment("xbox")->sprite.name(), id);
+        EXPECT_TRUE(flourBlues.insert(bowl.slot("heap").color.b).second) << id << " has no colour of its own";
     }
     tap("close");
     tap("flour");
@@ -75,6 +78,20 @@ TEST_F(Bowls, EveryIngredientOnOfferShowsInItsBowl) {
         choose(id);
         EXPECT_EQ(bowl.findAttachment("whole")->sprite.name(), id);
     }
+}
+
+TEST_F(Bowls, DrummingOnAPickersTickOffersTheNextStepOnce) {
+    start("Eat_MakeCereal");
+    tap("carton");
+    waitFor("close");
+    // From the moment that it begins to slide in.
+    for (int beat = 0; beat < 20 && sees("close"); ++beat) {
+        tap(waitFor("close").rect.centre());
+        wait(0.1f);
+    }
+    tap("box");
+    waitFor("spoon");
+    EXPECT_FALSE(sees("box"));
 }
 
 TEST_F(Bowls, OnlyAMovingFingerStirsAndTheSpoonStaysInTheBowl) {
@@ -103,6 +120,22 @@ TEST_F(Bowls, OnlyAMovingFingerStirsAndTheSpoonStaysInTheBowl) {
     rub("bowl", "bowl", 0.6f);
     waitFor("finish", 1);
     EXPECT_FALSE(sees("bowl"));
+}
+
+TEST_F(Bowls, AGentleFingerStirsTooButATremblingOneDoesNot) {
+    start("Eat_MakeCereal");
+    cookCerealUpToStirring();
+    const SkeletonAnimation& bowl = *the<EatMakeCerealScene>().batAnimation;
+    const Vec2 middle = waitFor("bowl").rect.centre();
+    press(middle);
+    wait(0.2f);
+    const float atRest = bowl.current()->trackTime;
+    for (int frame = 0; frame < 120; ++frame) game().move(middle + Vec2(frame % 3, 0));
+    EXPECT_EQ(bowl.current()->trackTime, atRest);
+
+    // To and fro at 130 pixels a second.
+    for (int stroke = 0; stroke < 10; ++stroke) moveTo(middle + Vec2(stroke % 2 ? -65 : 65, 0), 1);
+    EXPECT_TRUE(sees("finish"));
 }
 
 TEST_F(Bowls, TheMilkSpoonComesBackWhenDroppedAndItsHintIsTheCerealsToo) {

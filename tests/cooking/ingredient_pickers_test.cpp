@@ -48,6 +48,7 @@ TEST_F(IngredientPickers, AFlourIsReportedOnceAndNotStored) {
     touch("2");
     touch("2");
     shot("flour-group");
+    EXPECT_EQ(flours->curFlourItem->iconSprite.name(), "2");
     EXPECT_EQ(Config::GetCurrItemType(Eat_MakeChao_Flour), "1");
     tap("close");
     EXPECT_EQ(reports, Reports{"2"});
@@ -59,7 +60,7 @@ TEST_F(IngredientPickers, AFlourIsReportedOnceAndNotStored) {
 TEST_F(IngredientPickers, VegetablesArePagedToAndStored) {
     vegetables->ShowFruitGroup();
     touch("down");
-    EXPECT_NEAR(vegetables->scrollRect->verticalPosition(), 5.0f / 7, 0.01f);
+    EXPECT_NEAR(vegetables->scrollRectFruit->verticalPosition(), 5.0f / 7, 0.01f);
     for (int page = 0; page < 3; ++page) touch("down");
     EXPECT_TRUE(sees("up"));
     EXPECT_FALSE(sees("down"));

@@ -66,7 +66,7 @@ void KitchenWalkthrough::makeToast() {
 
 void KitchenWalkthrough::step(const std::string& prop, const std::string& sound, float midway) {
     waitFor(prop);
-    wait(0.4f);
+    wait(pictures_ == 0 ? 1.5f : 0.4f); // The first prop is there before the loading screen has gone.
     picture(prop);
     forgetSounds();
     tap(prop);

@@ -1,7 +1,5 @@
 #include "cooking/base/cooking_scene.h"
 
-#include "foundations/utils/utils.h"
-
 namespace nursery {
 
 void playAll(const Effects& effects) {
@@ -19,11 +17,6 @@ void hideAll(const Effects& effects) {
     for (const Ref<ParticleSystem>& effect : effects) effect->node().setActive(false);
 }
 
-void CookingScene::offer(Component& prop, Config::TUT_HANDGUIDE hint, const Node& marker) {
-    prop.node().setActive(true);
-    showTouchHint(hint, marker);
-}
-
 void CookingScene::take(Component& prop) {
     playClick();
     prop.node().setActive(false);
@@ -39,9 +32,11 @@ void CookingScene::hide(std::initializer_list<Ref<Component>> props) {
     for (const Ref<Component>& prop : props) prop->node().setActive(false);
 }
 
-void CookingScene::playAfter(ParticleSystem& effect, std::initializer_list<float> delays) {
-    for (const float delay : delays)
-        Nuvo::UtilsExtension::StartDelayMethod(*this, delay, [effects = Effects{effect}] { playAll(effects); });
+Routine CookingScene::playAfter(float delay, Effects effects, int times) {
+    for (int played = 0; played < times; ++played) {
+        co_await seconds(played == 0 ? delay : 2);
+        playAll(effects);
+    }
 }
 
 } // namespace nursery

@@ -22,16 +22,18 @@ public:
     using KitchenScene::KitchenScene;
 
 protected:
-    /// Switches a tap prop on, and points at its marker if this hint has never been shown.
-    void offer(Component& prop, Config::TUT_HANDGUIDE hint, const Node& marker);
+    using enum Config::TUT_HANDGUIDE;
+
+    /// Switches a tap prop on.
+    static void offer(Component& prop) { prop.node().setActive(true); }
     /// What every tap does: it clicks, switches its prop off and removes the hint hand.
     static void take(Component& prop);
     /// The same, with the step's sound.
     static void take(Component& prop, AudioType sound);
     static void hide(std::initializer_list<Ref<Component>> props);
 
-    /// Plays an effect once after each of these times, counted from now.
-    void playAfter(ParticleSystem& effect, std::initializer_list<float> delays);
+    /// Plays effects after a delay, and as often as `times` asks again, two seconds apart.
+    static Routine playAfter(float delay, Effects effects, int times = 1);
 };
 
 } // namespace nursery

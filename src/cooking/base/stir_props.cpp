@@ -24,7 +24,7 @@ void StirBowl::SetCollider2D_Enable(bool enable) {
 void StirBowl::onPointerDown() {
     scene->SetTouchDown_Spoon();
     startSpoonPos = spoon().worldPosition();
-    startMousePos = lastMousePos = pointer::worldPosition();
+    startMousePos = countedMousePos = pointer::worldPosition();
     isTouchDown = true;
     spoon().setWorldPosition(startMousePos);
 }
@@ -35,10 +35,12 @@ void StirBowl::onUpdate() {
     const Vec2 finger = pointer::worldPosition();
     Vec2 target = finger - startMousePos + startSpoonPos;
     if (glm::distance(target, centre) > stirRadius) target = centre + stirRadius * glm::normalize(target - centre);
-    // The finger counts too: in wide circles, however brisk, it hardly moves the spoon along the edge of its own.
-    const float moved = std::max(glm::distance(target, spoon().worldPosition()),
-                                 glm::distance(finger, std::exchange(lastMousePos, finger)));
-    scene->SetCheckKhuay(moved >= leastMove);
+    // The finger counts too, as wide circles hardly move the spoon along the edge of its own. Its way adds up over
+    // frames, so that a gentle hand stirs more slowly instead of not at all.
+    const bool isMoving = glm::distance(target, spoon().worldPosition()) >= leastMove ||
+                          glm::distance(finger, countedMousePos) >= leastMove;
+    if (isMoving) countedMousePos = finger;
+    scene->SetCheckKhuay(isMoving);
     spoon().setWorldPosition(target);
 }
 

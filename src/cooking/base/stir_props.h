@@ -35,7 +35,9 @@ private:
     Node& spoon() const;
 
     bool isTouchDown = false;
-    Vec2 startSpoonPos{0}, startMousePos{0}, lastMousePos{0};
+    Vec2 startSpoonPos{0}, startMousePos{0};
+    /// Where the finger was when it last counted as moving.
+    Vec2 countedMousePos{0};
 };
 
 } // namespace nursery

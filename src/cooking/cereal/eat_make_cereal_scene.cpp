@@ -6,7 +6,6 @@
 namespace nursery {
 
 using enum AudioType;
-using enum Config::TUT_HANDGUIDE;
 using Config::MOUSE_ITEM_TYPE;
 
 EatMakeCerealScene::EatMakeCerealScene()
@@ -22,6 +21,7 @@ void EatMakeCerealScene::onStart() {
     cerealAnimation->signalled.add(this, &EatMakeCerealScene::CerealAnimation_Event);
     batAnimation->completed.add(this, &EatMakeCerealScene::BatAnimation_Complete);
     spoonAnimation->completed.add(this, &EatMakeCerealScene::SpoonAnimation_Complete);
+    stopAll({Efx_Change, Efx_SparkleAreaWhite});
     // The stored cereal is what gets served, also when the picker is closed without a choice.
     showChosenCereal();
 }
@@ -39,7 +39,8 @@ void EatMakeCerealScene::ShowViews() {
     StirringScene::ShowViews();
     makeCerealState = MAKECEREAL_STATE::TOUCH_MILK;
     milkAnimation->play("click", true);
-    offer(*touchMilkItem, EAT_MAKECEREAL_TOUCH_HOPSUA, *touchHopSua_Tranform);
+    offer(*touchMilkItem);
+    ShowTutorial_Touch_HopSua();
 }
 
 void EatMakeCerealScene::TouchMilkItem_CallBack(MOUSE_ITEM_TYPE) {
@@ -61,7 +62,8 @@ void EatMakeCerealScene::ItemGroup_CallBack(UIItemBase*, Config::Item_State stat
         cerealAnimation->play("click");
     } else {
         cerealAnimation->play("click", true);
-        offer(*touchCerealItem, EAT_MAKECEREAL_TOUCH_CEREAL, *touchCereal_Tranform);
+        offer(*touchCerealItem);
+        ShowTutorial_Touch_Cereal();
     }
 }
 
@@ -102,7 +104,8 @@ void EatMakeCerealScene::BatAnimation_Complete(TrackEntry& entry) {
         batAnimation->play("idle2", true);
     } else if (entry.name == "2.dongucoc") {
         spoonAnimation->play("click", true);
-        offer(*touchSpoonItem, EAT_MAKECEREAL_TOUCH_SPOON, *touchSpoon_Tranform);
+        offer(*touchSpoonItem);
+        ShowTutorial_Touch_Spoon();
     } else if (entry.name == "3.khay") {
         endStirring();
     }
@@ -116,7 +119,7 @@ void EatMakeCerealScene::TouchSpoonItem_CallBack(MOUSE_ITEM_TYPE) {
 void EatMakeCerealScene::SpoonAnimation_Complete(TrackEntry& entry) {
     if (entry.name != "khay") return;
     beginStirring(*batAnimation, "3.khay");
-    showDragHint(EAT_MAKEMILK_DRAG_SPOON, *startSpoonDrag, *endSpoonDrag);
+    ShowTutorial_Drag_Spoon();
 }
 
 void EatMakeCerealScene::SetFinished() {

@@ -51,6 +51,11 @@ private:
     /// Gives the box, the bowl and the pour the look of the stored cereal.
     void showChosenCereal();
     Routine showEffectsOf(std::string event);
+
+    void ShowTutorial_Touch_HopSua() { showTouchHint(EAT_MAKECEREAL_TOUCH_HOPSUA, *touchHopSua_Tranform); }
+    void ShowTutorial_Touch_Cereal() { showTouchHint(EAT_MAKECEREAL_TOUCH_CEREAL, *touchCereal_Tranform); }
+    void ShowTutorial_Touch_Spoon() { showTouchHint(EAT_MAKECEREAL_TOUCH_SPOON, *touchSpoon_Tranform); }
+    void ShowTutorial_Drag_Spoon() { showDragHint(EAT_MAKEMILK_DRAG_SPOON, *startSpoonDrag, *endSpoonDrag); }
 };
 
 } // namespace nursery

@@ -5,7 +5,6 @@
 namespace nursery {
 
 using enum AudioType;
-using enum Config::TUT_HANDGUIDE;
 using Config::MOUSE_ITEM_TYPE;
 
 EatMakeHambergerScene::EatMakeHambergerScene()
@@ -19,6 +18,7 @@ void EatMakeHambergerScene::onStart() {
     touchCheeseItem->InitCallBack({this, &EatMakeHambergerScene::TouchCheeseItem_CallBack});
     touchCachuaItem->InitCallBack({this, &EatMakeHambergerScene::TouchCachuaItem_CallBack});
     touchMeatItem->InitCallBack({this, &EatMakeHambergerScene::TouchMeatItem_CallBack});
+    StopEfxOnStart();
 }
 
 void EatMakeHambergerScene::ResetViews() {
@@ -30,7 +30,8 @@ void EatMakeHambergerScene::ResetViews() {
 void EatMakeHambergerScene::ShowViews() {
     CookingScene::ShowViews();
     hambergerAnimation->play("click/2", true);
-    offer(*touchBanhItem, EAT_MAKEHAMBEGER_TOUCH_BANH_OPEN, *touchBanhTranform);
+    offer(*touchBanhItem);
+    ShowTutorial_Touch_Banh_Open();
 }
 
 void EatMakeHambergerScene::TouchBanhItem_CallBack(MOUSE_ITEM_TYPE) {
@@ -41,19 +42,19 @@ void EatMakeHambergerScene::TouchBanhItem_CallBack(MOUSE_ITEM_TYPE) {
 void EatMakeHambergerScene::TouchRauItem_CallBack(MOUSE_ITEM_TYPE) {
     take(*touchRauItem, Eat_hamberger_rau);
     hambergerAnimation->play("2.rau");
-    playAfter(*Efx_StarDone, {1.6f});
+    start(ShowEfx_StarDoneRau());
 }
 
 void EatMakeHambergerScene::TouchCheeseItem_CallBack(MOUSE_ITEM_TYPE) {
     take(*touchCheeseItem, Eat_hamberger_phomai);
     hambergerAnimation->play("3.cheese");
-    playAfter(*Efx_StarDone, {1.5f});
+    start(ShowEfx_StarDoneCheese());
 }
 
 void EatMakeHambergerScene::TouchCachuaItem_CallBack(MOUSE_ITEM_TYPE) {
     take(*touchCachuaItem, Eat_hamberger_cachua);
     hambergerAnimation->play("4.cachua");
-    playAfter(*Efx_StarDone, {1.2f});
+    start(ShowEfx_StarDoneCaChua());
 }
 
 void EatMakeHambergerScene::TouchMeatItem_CallBack(MOUSE_ITEM_TYPE) {
@@ -64,16 +65,20 @@ void EatMakeHambergerScene::TouchMeatItem_CallBack(MOUSE_ITEM_TYPE) {
 void EatMakeHambergerScene::HambergerAnimation_Complete(TrackEntry& entry) {
     if (entry.name == "1.mo") {
         hambergerAnimation->play("click/3", true);
-        offer(*touchRauItem, EAT_MAKEHAMBEGER_TOUCH_RAU, *touchRauTranform);
+        offer(*touchRauItem);
+        ShowTutorial_Touch_Rau();
     } else if (entry.name == "2.rau") {
         hambergerAnimation->play("click/4", true);
-        offer(*touchCheeseItem, EAT_MAKEHAMBEGER_TOUCH_CHEESE, *touchCheeseTranform);
+        offer(*touchCheeseItem);
+        ShowTutorial_Touch_Cheese();
     } else if (entry.name == "3.cheese") {
         hambergerAnimation->play("click/5", true);
-        offer(*touchCachuaItem, EAT_MAKEHAMBEGER_TOUCH_CACHUA, *touchCachuaTranform);
+        offer(*touchCachuaItem);
+        ShowTutorial_Touch_Cachua();
     } else if (entry.name == "4.cachua") {
         hambergerAnimation->play("click/6", true);
-        offer(*touchMeatItem, EAT_MAKEHAMBEGER_TOUCH_MEAT, *touchMeatTranform);
+        offer(*touchMeatItem);
+        ShowTutorial_Touch_Meat();
     } else if (entry.name == "5.thit") {
         hambergerAnimation->play("dong");
         playSound(Eat_hamberger_close);
@@ -84,7 +89,7 @@ void EatMakeHambergerScene::HambergerAnimation_Complete(TrackEntry& entry) {
 
 void EatMakeHambergerScene::SetFinished() {
     CookingScene::SetFinished();
-    playAfter(*Efx_StarFinish, {0.5f});
+    start(ShowEfx_StarFinish());
 }
 
 } // namespace nursery

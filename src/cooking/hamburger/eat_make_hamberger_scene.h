@@ -27,6 +27,18 @@ private:
     void TouchCachuaItem_CallBack(Config::MOUSE_ITEM_TYPE);
     void TouchMeatItem_CallBack(Config::MOUSE_ITEM_TYPE);
     void HambergerAnimation_Complete(TrackEntry& entry);
+
+    void ShowTutorial_Touch_Banh_Open() { showTouchHint(EAT_MAKEHAMBEGER_TOUCH_BANH_OPEN, *touchBanhTranform); }
+    void ShowTutorial_Touch_Rau() { showTouchHint(EAT_MAKEHAMBEGER_TOUCH_RAU, *touchRauTranform); }
+    void ShowTutorial_Touch_Cheese() { showTouchHint(EAT_MAKEHAMBEGER_TOUCH_CHEESE, *touchCheeseTranform); }
+    void ShowTutorial_Touch_Cachua() { showTouchHint(EAT_MAKEHAMBEGER_TOUCH_CACHUA, *touchCachuaTranform); }
+    void ShowTutorial_Touch_Meat() { showTouchHint(EAT_MAKEHAMBEGER_TOUCH_MEAT, *touchMeatTranform); }
+
+    void StopEfxOnStart() { stopAll({Efx_StarDone, Efx_StarFinish}); }
+    Routine ShowEfx_StarDoneRau() { return playAfter(1.6f, {Efx_StarDone}); }
+    Routine ShowEfx_StarDoneCheese() { return playAfter(1.5f, {Efx_StarDone}); }
+    Routine ShowEfx_StarDoneCaChua() { return playAfter(1.2f, {Efx_StarDone}); }
+    Routine ShowEfx_StarFinish() { return playAfter(0.5f, {Efx_StarFinish}); }
 };
 
 } // namespace nursery

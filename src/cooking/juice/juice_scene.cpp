@@ -12,7 +12,6 @@ namespace nursery {
 namespace {
 
 using Config::FRUITJUICE_ACTON;
-using Config::TUT_HANDGUIDE;
 
 constexpr float widestForRaisedFooter = 1.7786666f;
 
@@ -145,20 +144,19 @@ void EatMakeFruitJuiceScene::EatMakeFruitJuice_Smoothie_CallBack() {
 }
 
 void EatMakeFruitJuiceScene::ShowTutorial_Touch_Smoothie_Open() {
-    showTouchHint(TUT_HANDGUIDE::EAT_MAKEFRUITJUICE_TOUCH_SMOOTHIE_OPEN, *touchSmoothieCap_Tranform);
+    showTouchHint(EAT_MAKEFRUITJUICE_TOUCH_SMOOTHIE_OPEN, *touchSmoothieCap_Tranform);
 }
 
 void EatMakeFruitJuiceScene::ShowTutorial_DragFruit() {
-    if (startFruitTranform)
-        showDragHint(TUT_HANDGUIDE::EAT_MAKEFRUITJUICE_TOUCH_FRUIT_DRAG, *startFruitTranform, *endFruitTranform);
+    if (startFruitTranform) showDragHint(EAT_MAKEFRUITJUICE_TOUCH_FRUIT_DRAG, *startFruitTranform, *endFruitTranform);
 }
 
 void EatMakeFruitJuiceScene::ShowTutorial_Touch_Smoothie_ON() {
-    showTouchHint(TUT_HANDGUIDE::EAT_MAKEFRUITJUICE_TOUCH_SMOOTHIE_ON, *touchSmoothieSwitch_Tranform);
+    showTouchHint(EAT_MAKEFRUITJUICE_TOUCH_SMOOTHIE_ON, *touchSmoothieSwitch_Tranform);
 }
 
 void EatMakeFruitJuiceScene::ShowTutorial_Touch_Smoothie_OFF() {
-    showTouchHint(TUT_HANDGUIDE::EAT_MAKEFRUITJUICE_TOUCH_SMOOTHIE_OFF, *touchSmoothieSwitch_Tranform);
+    showTouchHint(EAT_MAKEFRUITJUICE_TOUCH_SMOOTHIE_OFF, *touchSmoothieSwitch_Tranform);
 }
 
 } // namespace nursery

@@ -30,7 +30,7 @@ void EatMakeFruitJuice_Smoothie::onStart() {
 }
 
 void EatMakeFruitJuice_Smoothie::InitSmoothie() {
-    smoothie_Top->setActive(false);
+    smoothie_Top->node().setActive(false);
     smoothie_Lap->node().setActive(true);
     smoothie_Switch->node().setActive(false);
     SetAnim_1Click();
@@ -59,7 +59,7 @@ void EatMakeFruitJuice_Smoothie::SetPushFruitInSmoothie(const std::string& name)
 }
 
 void EatMakeFruitJuice_Smoothie::SetPushFruitFinished() {
-    smoothie_Top->setActive(false);
+    smoothie_Top->node().setActive(false);
     state = DAY_NAP;
     smoothieAnimation->play("6.dong_nap");
 }
@@ -91,7 +91,7 @@ void EatMakeFruitJuice_Smoothie::switchOff() {
 void EatMakeFruitJuice_Smoothie::SmoothieAnimation_Complete(TrackEntry& entry) {
     EatMakeFruitJuiceScene& scene = *EatMakeFruitJuiceScene::instance;
     if (entry.name == "2.mo_nap") {
-        smoothie_Top->setActive(true);
+        smoothie_Top->node().setActive(true);
         scene.ShowTutorial_DragFruit();
     } else if (entry.name == "4.do") {
         smoothieAnimation->play("5", true);

@@ -25,6 +25,9 @@ protected:
     Action<Config::MOUSE_ITEM_TYPE> report;
 };
 
+/// Marks the blender's open top, whose node is tagged "Smoothie".
+class EatMakeFruitJuice_Smoothie_Top : public Component {};
+
 /// The blender's lid, which answers the press.
 class EatMakeFruitJuice_Smoothie_Lap : public SmoothieControl {
 public:
@@ -46,8 +49,7 @@ public:
     /// Raised when the juice has been poured.
     Action<> EatMakeFruitJuice_Smoothie_CallBack;
     Ref<SkeletonAnimation> smoothieAnimation;
-    /// The open top, tagged "Smoothie".
-    Ref<Node> smoothie_Top;
+    Ref<EatMakeFruitJuice_Smoothie_Top> smoothie_Top;
     Ref<EatMakeFruitJuice_Smoothie_Switch> smoothie_Switch;
     Ref<EatMakeFruitJuice_Smoothie_Lap> smoothie_Lap;
     Ref<EatMakeFruitJuice_Coc> cocAniatmion;

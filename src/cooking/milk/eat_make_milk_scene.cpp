@@ -5,7 +5,6 @@
 namespace nursery {
 
 using enum AudioType;
-using enum Config::TUT_HANDGUIDE;
 using State = EatMakeMilkScene::MAKEMILK_STATE;
 
 EatMakeMilkScene::EatMakeMilkScene() : CookingScene(Config::GAME_SCENE::EatMakeMilk, Config::eat_makemilk_finished) {}
@@ -28,7 +27,7 @@ void EatMakeMilkScene::Init() {
 
 void EatMakeMilkScene::SetBinhNuoc_Animation() {
     binhnnuoc->play("click", true);
-    showTouchHint(EAT_MAKEMILK_TOUCH_BINHNUOC, *touchBinhNuocTranform);
+    ShowTutorial_Touch_BinhNuoc();
 }
 
 void EatMakeMilkScene::TouchBinhNuoc() {
@@ -48,7 +47,7 @@ void EatMakeMilkScene::BinhNuoc_Animation_Finished(TrackEntry& entry) {
 void EatMakeMilkScene::SetHopSua_Animation() {
     hopsuaItem->SetHopSua_Enable();
     hopsua->play("click", true);
-    showTouchHint(EAT_MAKEMILK_TOUCH_HOPSUA, *touchHopSuaTranform);
+    ShowTutorial_Touch_HopSua();
 }
 
 void EatMakeMilkScene::TouchHopSua() {
@@ -60,7 +59,7 @@ void EatMakeMilkScene::TouchHopSua() {
 void EatMakeMilkScene::HopSua_Animation_Finished(TrackEntry& entry) {
     if (entry.name == "do_sua1") {
         hopsua->play("do_sua1.1", true);
-        showDragHint(EAT_MAKEMILK_DRAG_SPOON, *spoonStartTranform, *spoonEndTranform);
+        ShowTutorial_Drag_Spoon();
         spoonItem->SetSpoonBoneOverride(true);
     } else if (entry.name == "do_sua2") {
         makeMilkState = State::DO_SUA_FINISHED;
@@ -81,15 +80,14 @@ void EatMakeMilkScene::DragSpoonToBinhSuaFinished() {
 void EatMakeMilkScene::SetBinhSua_Animation() {
     binhsuaItem->SetBinhSua_Enable();
     playBottle("click_napbinh", true);
-    showTouchHint(EAT_MAKEMILK_TOUCH_BINHSUA, *touchBinhSuaTranform);
+    ShowTutorial_Touch_BinhSua();
 }
 
 void EatMakeMilkScene::TouchBinhSua() {
     if (!accept(*binhsuaItem, State::DO_SUA_FINISHED, State::BINH_SUA_DONGNAP)) return;
     playBottle("dong_nap");
     playSound(Eat_milkbottle_close);
-    // No steam leaves a closed bottle.
-    stopAll(listEfx_FogBinhSua);
+    HideEfx_DoNuoc();
 }
 
 void EatMakeMilkScene::BinhSua_Animation_Finished(TrackEntry& entry) {
@@ -113,20 +111,10 @@ Routine EatMakeMilkScene::BinhSua_SetAnim_DoNuoc() {
     playBottle("do_nuoc");
 }
 
-Routine EatMakeMilkScene::ShowEfx_DoNuoc() {
-    co_await seconds(2.27f);
-    playAll(listEfx_FogBinhSua);
-}
-
 Routine EatMakeMilkScene::BinhSua_SetAnim_DoSua() {
     co_await seconds(0.1f);
     binhsua->clearTracks();
     playBottle("do_sua");
-}
-
-Routine EatMakeMilkScene::ShowEfx_DoSua() {
-    co_await seconds(0.2f);
-    playAll(listEfx_DoSua);
 }
 
 Routine EatMakeMilkScene::HideEfx_DoSua() {

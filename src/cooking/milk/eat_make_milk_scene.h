@@ -56,14 +56,21 @@ private:
     Routine SetEndMakeMilk();
 
     Routine BinhSua_SetAnim_DoNuoc();
-    Routine ShowEfx_DoNuoc();
+    Routine ShowEfx_DoNuoc() { return playAfter(2.27f, listEfx_FogBinhSua); }
+    /// No steam leaves a closed bottle.
+    void HideEfx_DoNuoc() { stopAll(listEfx_FogBinhSua); }
     Routine BinhSua_SetAnim_DoSua();
-    Routine ShowEfx_DoSua();
+    Routine ShowEfx_DoSua() { return playAfter(0.2f, listEfx_DoSua); }
     Routine HideEfx_DoSua();
 
     /// Takes a tap and moves on to `next`, if this is the state that the target waits in.
     bool accept(PressProp& target, MAKEMILK_STATE state, MAKEMILK_STATE next);
     void playBottle(std::string_view clip, bool loop = false);
+
+    void ShowTutorial_Touch_BinhNuoc() { showTouchHint(EAT_MAKEMILK_TOUCH_BINHNUOC, *touchBinhNuocTranform); }
+    void ShowTutorial_Touch_HopSua() { showTouchHint(EAT_MAKEMILK_TOUCH_HOPSUA, *touchHopSuaTranform); }
+    void ShowTutorial_Drag_Spoon() { showDragHint(EAT_MAKEMILK_DRAG_SPOON, *spoonStartTranform, *spoonEndTranform); }
+    void ShowTutorial_Touch_BinhSua() { showTouchHint(EAT_MAKEMILK_TOUCH_BINHSUA, *touchBinhSuaTranform); }
 };
 
 } // namespace nursery

@@ -5,7 +5,6 @@
 namespace nursery {
 
 using enum AudioType;
-using enum Config::TUT_HANDGUIDE;
 using Config::MOUSE_ITEM_TYPE;
 
 EatMakePizzaScene::EatMakePizzaScene()
@@ -21,6 +20,7 @@ void EatMakePizzaScene::onStart() {
     touchOtItem->InitCallBack({this, &EatMakePizzaScene::TouchOtItem_CallBack});
     touchMicrowaveItem->InitCallBack({this, &EatMakePizzaScene::TouchMicrowaveItem_CallBack});
     touchDaoItem->InitCallBack({this, &EatMakePizzaScene::TouchDaoItem_CallBack});
+    StopEfxOnStart();
 }
 
 void EatMakePizzaScene::ResetViews() {
@@ -34,31 +34,32 @@ void EatMakePizzaScene::ResetViews() {
 void EatMakePizzaScene::ShowViews() {
     CookingScene::ShowViews();
     pizzaAnimation->play("click/2", true);
-    offer(*touchChiliItem, EAT_MAKEPIZZA_TOUCH_CHILIITEM, *touchChiliTranform);
+    offer(*touchChiliItem);
+    ShowTutorial_Touch_Chili();
 }
 
 void EatMakePizzaScene::TouchChiliItem_CallBack(MOUSE_ITEM_TYPE) {
     take(*touchChiliItem, Eat_pizza_tuongot);
     pizzaAnimation->play("1.chili");
-    playAfter(*Efx_StarDone, {2.7f});
+    start(ShowEfx_StarDone());
 }
 
 void EatMakePizzaScene::TouchCheeseItem_CallBack(MOUSE_ITEM_TYPE) {
     take(*touchCheeseItem, Eat_pizza_phomai);
     pizzaAnimation->play("2.cheese");
-    playAfter(*Efx_StarDone, {2.7f});
+    start(ShowEfx_StarDone());
 }
 
 void EatMakePizzaScene::TouchSausageItem_CallBack(MOUSE_ITEM_TYPE) {
     take(*touchSausageItem, Eat_pizza_otdo);
     pizzaAnimation->play("3.sausage");
-    playAfter(*Efx_StarDone, {1.7f});
+    start(ShowEfx_StarDoneItem());
 }
 
 void EatMakePizzaScene::TouchOtItem_CallBack(MOUSE_ITEM_TYPE) {
     take(*touchOtItem, Eat_pizza_otxanh);
     pizzaAnimation->play("4.ot");
-    playAfter(*Efx_StarDone, {1.2f});
+    start(ShowEfx_StarDoneOt());
 }
 
 void EatMakePizzaScene::TouchMicrowaveItem_CallBack(MOUSE_ITEM_TYPE) {
@@ -66,12 +67,12 @@ void EatMakePizzaScene::TouchMicrowaveItem_CallBack(MOUSE_ITEM_TYPE) {
         take(*touchMicrowaveItem, Eat_pizza_bat);
         makePizzaState = MAKEPIZZA_STATE::MICOREWAVE_ON;
         pizzaAnimation->play("6.bat");
-        playAfter(*Efx_FogMachine, {1.3f, 3.3f, 5.3f});
+        start(ShowEfx_FogMachine());
     } else {
         take(*touchMicrowaveItem, Eat_pizza_tat);
         makePizzaState = MAKEPIZZA_STATE::MICOREWAVE_OFF;
         pizzaAnimation->play("8.bora");
-        playAfter(*Efx_FogPizza, {1.3f, 3.3f});
+        start(ShowEfx_FogPizza());
     }
 }
 
@@ -84,26 +85,32 @@ void EatMakePizzaScene::TouchDaoItem_CallBack(MOUSE_ITEM_TYPE) {
 void EatMakePizzaScene::PizzaAnimation_Complete(TrackEntry& entry) {
     if (entry.name == "1.chili") {
         pizzaAnimation->play("click/3", true);
-        offer(*touchCheeseItem, EAT_MAKEPIZZA_TOUCH_CHEESEITEM, *touchCheeseTranform);
+        offer(*touchCheeseItem);
+        ShowTutorial_Touch_Cheese();
     } else if (entry.name == "2.cheese") {
         pizzaAnimation->play("click/4", true);
-        offer(*touchSausageItem, EAT_MAKEPIZZA_TOUCH_SAUSAGEITEM, touchSausageItem->node());
+        offer(*touchSausageItem);
+        ShowTutorial_Touch_Sausage();
     } else if (entry.name == "3.sausage") {
         pizzaAnimation->play("click/5", true);
-        offer(*touchOtItem, EAT_MAKEPIZZA_TOUCH_OT_ITEM, *touchOtTranform);
+        offer(*touchOtItem);
+        ShowTutorial_Touch_Ot();
     } else if (entry.name == "4.ot") {
         pizzaAnimation->play("5.nuong");
         playSound(Eat_pizza_molovisong);
     } else if (entry.name == "5.nuong") {
         pizzaAnimation->play("click/6", true);
-        offer(*touchMicrowaveItem, EAT_MAKEPIZZA_TOUCH_MICROWAVE_ON, *touchMicroWaveTranform);
+        offer(*touchMicrowaveItem);
+        ShowTutorial_Touch_MicroWave_ON();
     } else if (entry.name == "6.bat") {
         pizzaAnimation->play("click/6.2", true);
-        offer(*touchMicrowaveItem, EAT_MAKEPIZZA_TOUCH_MICROWAVE_OFF, *touchMicroWaveTranform);
+        offer(*touchMicrowaveItem);
+        ShowTutorial_Touch_MicroWave_OFF();
     } else if (entry.name == "8.bora") {
         pizzaAnimation->play("click/7", true);
         daoAnimation->play("click", true);
-        offer(*touchDaoItem, EAT_MAKEPIZZA_TOUCH_DAO_ITEM, *touchDaoTranform);
+        offer(*touchDaoItem);
+        ShowTutorial_Touch_Dao();
     }
 }
 
@@ -113,7 +120,7 @@ void EatMakePizzaScene::DaoAnimation_Complete(TrackEntry& entry) {
 
 void EatMakePizzaScene::SetFinished() {
     CookingScene::SetFinished();
-    playAfter(*Efx_StarFinish, {0.05f});
+    start(ShowEfx_StarFinish());
 }
 
 } // namespace nursery

@@ -6,7 +6,6 @@
 namespace nursery {
 
 using enum AudioType;
-using enum Config::TUT_HANDGUIDE;
 using Config::ITEM_TYPE;
 using State = EatMakeChaoScene::MAKECHAO_STATE;
 
@@ -60,7 +59,8 @@ void EatMakeChaoScene::SetAnim_Start() {
 void EatMakeChaoScene::SetAnim_0HopBot() {
     makeChaoState = State::CHOOSE_FLOUR;
     makeChaoAnimation->play("0.hop", true);
-    offer(*touchFlourItem, EAT_MAKECHAO_TOUCH_FLOUR, *touchFlourTranform);
+    offer(*touchFlourItem);
+    showTouchHint(EAT_MAKECHAO_TOUCH_FLOUR, *touchFlourTranform);
 }
 
 void EatMakeChaoScene::TouchFlourItem() {
@@ -79,7 +79,8 @@ void EatMakeChaoScene::SetAnim_2BinhNuoc() {
     makeChaoState = State::TOUCH_FLOUR_FINISHED;
     makeChaoAnimation->play("2.binh", true);
     binhNuocAnimation->play("click", true);
-    offer(*touchBinhNuocItem, EAT_MAKECHAO_TOUCH_BINHNUOC, *touchBinhNuocTranform);
+    offer(*touchBinhNuocItem);
+    showTouchHint(EAT_MAKECHAO_TOUCH_BINHNUOC, *touchBinhNuocTranform);
 }
 
 void EatMakeChaoScene::TouchBinhNuoc() {
@@ -104,7 +105,8 @@ void EatMakeChaoScene::SetAnim_4Rau(const std::string& vegetable) {
 void EatMakeChaoScene::SetAnim_5Thia() {
     makeChaoState = State::CHOOSE_FRUIT_FINISHED;
     spoonAnimation->play("click", true);
-    offer(*touchSpoonItem, EAT_MAKECHAO_TOUCH_SPOON, *touchSpoonTranform);
+    offer(*touchSpoonItem);
+    showTouchHint(EAT_MAKECHAO_TOUCH_SPOON, *touchSpoonTranform);
 }
 
 void EatMakeChaoScene::TouchSpoonItem() {

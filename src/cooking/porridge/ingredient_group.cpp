@@ -11,11 +11,8 @@ namespace nursery {
 using Config::Item_State;
 
 void IngredientGroup::onStart() {
-    popup->ShowBehavior.onCallback_Completed.add(this, [this] { lockGroup->setActive(false); });
-    popup->HideBehavior.onCallback_Completed.add(this, [this] {
-        node().setActive(false);
-        callback_(nullptr, Item_State::CLOSE);
-    });
+    popup->ShowBehavior.onCallback_Completed.add(this, &IngredientGroup::shown);
+    popup->HideBehavior.onCallback_Completed.add(this, &IngredientGroup::hidden);
     upBtn->OnPointerClickCallBack_Completed.add(this, &IngredientGroup::TouchUp);
     downBtn->OnPointerClickCallBack_Completed.add(this, &IngredientGroup::TouchDown);
     closeBtn->onClick.add(this, &IngredientGroup::TouchClose);
@@ -42,6 +39,11 @@ void IngredientGroup::Init() {
 void IngredientGroup::show() {
     node().setActive(true);
     popup->ShowView();
+}
+
+void IngredientGroup::hidden() {
+    node().setActive(false);
+    callback_(nullptr, Item_State::CLOSE);
 }
 
 void IngredientGroup::cellTouched(IngredientItem* cell, Item_State state) {

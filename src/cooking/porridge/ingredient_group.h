@@ -37,11 +37,13 @@ protected:
     explicit IngredientGroup(Config::ITEM_TYPE type) : type_(type) {}
 
     void show();
+    void shown() { lockGroup->setActive(false); }
+    void hidden();
+    void cellTouched(IngredientItem* cell, Config::Item_State state);
     /// Runs before the owner hears of a choice.
     virtual void chosen(const IngredientItem& /*cell*/) {}
 
 private:
-    void cellTouched(IngredientItem* cell, Config::Item_State state);
     void page(float direction);
 
     Config::ITEM_TYPE type_;
@@ -51,16 +53,40 @@ private:
 /// The flour picker. It leaves storing the choice to its owner.
 class EatMakeChao_FlourGroup : public IngredientGroup {
 public:
+    using Item = EatMakeChao_FlourItem;
+
+    std::vector<Sprite>& listFlourSprites = listSprites;
+    Ref<ScrollView>& scrollRectFlour = scrollRect;
+    Ref<Node>& contentFlour = content;
+    Prefab& flourItemPrefab = itemPrefab;
+    Ref<IngredientItem>& curFlourItem = curItem;
+
     EatMakeChao_FlourGroup() : IngredientGroup(Config::ITEM_TYPE::Eat_MakeChao_Flour) {}
 
+    void InitListFlourItems() { Init(); }
+    void FlourItem_CallBack(Item* cell, Config::Item_State state) { cellTouched(cell, state); }
+    void FlourGroup_ShowView_Finished() { shown(); }
+    void FlourGroup_HideView_Finished() { hidden(); }
     void ShowFlourGroup();
 };
 
 /// The vegetable picker. It stores the choice.
 class EatMakeChao_FruitGroup : public IngredientGroup {
 public:
+    using Item = EatMakeChao_FruitItem;
+
+    std::vector<Sprite>& listFruitSprites = listSprites;
+    Ref<ScrollView>& scrollRectFruit = scrollRect;
+    Ref<Node>& contentFruit = content;
+    Prefab& fruitItemPrefab = itemPrefab;
+    Ref<IngredientItem>& curFruitItem = curItem;
+
     EatMakeChao_FruitGroup() : IngredientGroup(Config::ITEM_TYPE::Eat_MakeChao_Fruit) {}
 
+    void InitListFruitItems() { Init(); }
+    void FruitItem_CallBack(Item* cell, Config::Item_State state) { cellTouched(cell, state); }
+    void FruitGroup_ShowView_Finished() { shown(); }
+    void FruitGroup_HideView_Finished() { hidden(); }
     void ShowFruitGroup() { show(); }
 
 private:

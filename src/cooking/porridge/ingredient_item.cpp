@@ -3,7 +3,7 @@
 namespace nursery {
 
 void IngredientItem::onStart() {
-    button->OnPointerClickCallBack_Completed.add(this, [this] { callback_(this, itemState); });
+    button->OnPointerClickCallBack_Completed.add(this, &IngredientItem::report);
 }
 
 void IngredientItem::InitItem(Sprite sprite, Config::Item_State state, Callback callback) {

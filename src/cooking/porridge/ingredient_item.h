@@ -24,13 +24,30 @@ public:
 
     void onStart() override;
 
-private:
+protected:
     void show(Config::Item_State state);
+    void report() { callback_(this, itemState); }
 
+private:
     Callback callback_;
 };
 
-using EatMakeChao_FlourItem = IngredientItem;
-using EatMakeChao_FruitItem = IngredientItem;
+/// A cell of the flour picker.
+class EatMakeChao_FlourItem : public IngredientItem {
+public:
+    Config::Item_State& flourItemState = itemState;
+
+    void ShowFlourItem() { show(itemState); }
+    void TouchFlourItem() { report(); }
+};
+
+/// A cell of the vegetable picker.
+class EatMakeChao_FruitItem : public IngredientItem {
+public:
+    Config::Item_State& fruitItemState = itemState;
+
+    void ShowFruitItem() { show(itemState); }
+    void TouchFruitItem() { report(); }
+};
 
 } // namespace nursery

@@ -5,7 +5,6 @@
 namespace nursery {
 
 using enum AudioType;
-using enum Config::TUT_HANDGUIDE;
 using Config::MOUSE_ITEM_TYPE;
 
 EatMakeBreadScene::EatMakeBreadScene()
@@ -18,6 +17,7 @@ void EatMakeBreadScene::onStart() {
     touchMayNuongItem->InitCallBack({this, &EatMakeBreadScene::TouchMayNuongItem_CallBack});
     touchCheeseItem->InitCallBack({this, &EatMakeBreadScene::TouchCheeseItem_CallBack});
     touchEggItem->InitCallBack({this, &EatMakeBreadScene::TouchEggItem_CallBack});
+    StopEfxOnStart();
 }
 
 void EatMakeBreadScene::ResetViews() {
@@ -29,7 +29,8 @@ void EatMakeBreadScene::ResetViews() {
 void EatMakeBreadScene::ShowViews() {
     CookingScene::ShowViews();
     breadAnimation->play("click/banh", true);
-    offer(*touchBanhItem, EAT_MAKEBREAD_TOUCH_BREAD, *touchBread_Tranform);
+    offer(*touchBanhItem);
+    ShowTutorial_Touch_Bread();
 }
 
 void EatMakeBreadScene::TouchBanhItem_CallBack(MOUSE_ITEM_TYPE) {
@@ -42,45 +43,49 @@ void EatMakeBreadScene::TouchMayNuongItem_CallBack(MOUSE_ITEM_TYPE) {
     if (breadState == MAKBREAD_STATE::BREAD_PUTIN) {
         playSound(Eat_bread_bat);
         breadAnimation->play("2.bat");
-        playAfter(*Efx_MachineCloud, {1.2f});
-        playAfter(*Efx_MachineCloud2, {1.2f});
-        playAfter(*Efx_MachineFog, {2.5f});
+        start(ShowEfx_Cloud());
+        start(ShowEfx_Fog());
     } else if (breadState == MAKBREAD_STATE::BREAD_PUTOUT) {
         playSound(Eat_bread_tat);
         breadAnimation->play("3.tat");
-        playAfter(*Efx_MachineFog, {0.5f});
+        start(ShowEfx_FogEnd());
     }
 }
 
 void EatMakeBreadScene::TouchCheeseItem_CallBack(MOUSE_ITEM_TYPE) {
     take(*touchCheeseItem, Eat_bread_phomai);
     breadAnimation->play("6.cheese");
-    playAfter(*Efx_StarDone, {2.6f});
+    start(ShowEfx_StarDoneChese());
 }
 
 void EatMakeBreadScene::TouchEggItem_CallBack(MOUSE_ITEM_TYPE) {
     take(*touchEggItem, Eat_bread_trung);
     breadAnimation->play("6.egg");
-    playAfter(*Efx_StarDone, {1.3f});
+    start(ShowEfx_StarDoneEgg());
 }
 
 void EatMakeBreadScene::BreadAnimation_Complete(TrackEntry& entry) {
     if (entry.name == "1. dua banh mi vao lo") {
         breadState = MAKBREAD_STATE::BREAD_PUTIN;
         breadAnimation->play("click/lo1", true);
-        offer(*touchMayNuongItem, EAT_MAKEBREAD_TOUCH_MAYNUONG_ON, *touchMayNuong_Tranform);
+        offer(*touchMayNuongItem);
+        ShowTutorial_Touch_MayNuong_ON();
     } else if (entry.name == "2.bat") {
         breadState = MAKBREAD_STATE::BREAD_PUTOUT;
         breadAnimation->play("click/lo2", true);
-        offer(*touchMayNuongItem, EAT_MAKEBREAD_TOUCH_MAYNUONG_OFF, *touchMayNuong_Tranform);
+        offer(*touchMayNuongItem);
+        ShowTutorial_Touch_MayNuong_OFF();
     } else if (entry.name == "3.tat") {
         breadAnimation->play("4. dua banh mi vao dia");
+        hide({touchMayNuongItem});
     } else if (entry.name == "4. dua banh mi vao dia") {
         breadAnimation->play("click/cheese", true);
-        offer(*touchCheeseItem, EAT_MAKEBREAD_TOUCH_CHEESE, *touchCheese_Tranform);
+        offer(*touchCheeseItem);
+        ShowTutorial_Touch_Cheese();
     } else if (entry.name == "6.cheese") {
         breadAnimation->play("click/egg", true);
-        offer(*touchEggItem, EAT_MAKEBREAD_TOUCH_EGG, *touchEgg_Tranform);
+        offer(*touchEggItem);
+        ShowTutorial_Touch_Egg();
     } else if (entry.name == "6.egg") {
         SetFinished();
     }
@@ -88,7 +93,7 @@ void EatMakeBreadScene::BreadAnimation_Complete(TrackEntry& entry) {
 
 void EatMakeBreadScene::SetFinished() {
     CookingScene::SetFinished();
-    playAfter(*Efx_StarFinish, {0.5f});
+    start(ShowEfx_StarFinish());
 }
 
 } // namespace nursery

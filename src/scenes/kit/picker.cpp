@@ -8,6 +8,22 @@ using Axis = ScrollView::Axis;
 /// Of the tray beyond the cells: at its sides, and at its ends, which the arrows overlap.
 constexpr float sideMargin = 16, endMargin = 56;
 
+/// Grey alone makes a fruit look rotten: a half-clear copy over it softens the tint, and the chosen one is framed.
+class JuiceCell : public UIItemBaseFruitJuice {
+public:
+    void ShowItem() override {
+        UIItemBaseFruitJuice::ShowItem();
+        if (!glaze_) glaze_ = addImage(icon->node(), "glaze", "");
+        glaze_->sprite = iconSprite;
+        glaze_->setNativeSize();
+        glaze_->color.a = 0.7f;
+        bg->sprite = itemState == Config::Item_State::CHOOSE ? sprite_Choose : sprite_Normal;
+    }
+
+private:
+    Ref<Image> glaze_;
+};
+
 Motion entrance(Vec2 point) {
     if (point.x != 0.5f) return point.x < 0.5f ? Motion::SlideLeft : Motion::SlideRight;
     if (point.y != 0.5f) return point.y < 0.5f ? Motion::SlideBottom : Motion::SlideTop;
@@ -37,8 +53,7 @@ UIItemGroup& addStrip(Node& canvas, std::string name, const PickerLook& look, Ax
     UIItemGroup& picker = node.add<UIItemGroup>();
     picker.dataItemGroup = look.group;
     picker.numOfRowCol = look.lines;
-    picker.itemPrefab =
-        Prefab("cell", look.fruitJuiceCells ? buildPickerCell<UIItemBaseFruitJuice> : buildPickerCell<UIItemBase>);
+    picker.itemPrefab = Prefab("cell", look.fruitJuiceCells ? buildPickerCell<JuiceCell> : buildPickerCell<UIItemBase>);
     picker.scrollRectYowl =
         addScrollList(node, "strip", {}, sized(length, width), axis, Vec2(pickerCellSide), look.lines);
     picker.contentYowl = picker.scrollRectYowl->content;

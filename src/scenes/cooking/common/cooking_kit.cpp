@@ -59,6 +59,7 @@ UIItemGroup& addIngredientPicker(Node& canvas, std::string name, Config::ITEM_TY
     Node& pulse = addBox(picker.node(), "pulse", {anchor::right, 126, 0});
     pulse.scale = Vec2(1.25f);
     pulse.add<Animator>("Cooking/pulse");
+    addImage(pulse, "halo", "Cooking/halo").node().scale = Vec2(0.56f);
     picker.UseCloseButton = true;
     picker.btnClose = addPlainButton(pulse, "close", Icon::Tick);
     return picker;

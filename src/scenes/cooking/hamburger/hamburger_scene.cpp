@@ -10,9 +10,9 @@ void buildHamburgerScene(Node& root) {
     scene.hambergerAnimation = addSkeleton(root, "burger", "Cooking/hamburger", px(0, 0), 1);
 
     scene.touchBanhItem = addTapProp(root, "bun", px(667, 530), pxSize(460, 300));
-    scene.touchRauItem = addTapProp(root, "lettuce", px(255, 440), pxSize(310, 240));
+    scene.touchRauItem = addTapProp(root, "lettuce", px(205, 425), pxSize(310, 240));
     scene.touchCheeseItem = addTapProp(root, "cheese", px(185, 615), pxSize(310, 210));
-    scene.touchCachuaItem = addTapProp(root, "tomato", px(1080, 440), pxSize(310, 240));
+    scene.touchCachuaItem = addTapProp(root, "tomato", px(1180, 440), pxSize(310, 240));
     scene.touchMeatItem = addTapProp(root, "meat", px(1125, 630), pxSize(330, 190));
     scene.touchBanhTranform = scene.touchBanhItem->node();
     scene.touchRauTranform = scene.touchRauItem->node();

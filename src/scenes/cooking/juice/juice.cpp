@@ -1,6 +1,7 @@
 #include "scenes/cooking/juice/juice.h"
 
 #include "cooking/juice/juice_scene.h"
+#include "engine/skeleton/animator.h"
 #include "scenes/feeding/kitchen/kitchen.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/picker.h"
@@ -30,7 +31,13 @@ EatMakeFruitJuice_Smoothie& addBlender(Node& root, EatMakeFruitJuiceScene& scene
     Node& node = picture.node();
     auto& blender = node.add<EatMakeFruitJuice_Smoothie>();
     blender.smoothieAnimation = picture;
-    blender.smoothie_Top = addZone(node, "top", pxOffset(0, -370), pxSize(130, 320), "Smoothie").node();
+    blender.smoothie_Top = addZone(node, "top", pxOffset(0, -370), pxSize(130, 320), "Smoothie")
+                               .node()
+                               .add<EatMakeFruitJuice_Smoothie_Top>();
+    // It shines while the jar waits for its fruit.
+    Node& mouth = addSprite(blender.smoothie_Top->node(), "halo", "Cooking/halo", pxOffset(10, -50), 3).node();
+    mouth.scale = {1.3f, 0.9f};
+    mouth.add<Animator>("Cooking/pulse");
     blender.smoothie_Lap =
         addZone(node, "lid", pxOffset(0, -380), pxSize(300, 320)).node().add<EatMakeFruitJuice_Smoothie_Lap>();
     blender.smoothie_Switch =
@@ -40,7 +47,8 @@ EatMakeFruitJuice_Smoothie& addBlender(Node& root, EatMakeFruitJuiceScene& scene
     scene.endFruitTranform = addMarker(node, "fruit hint", pxOffset(0, -440));
 
     auto& drops = effects::splash(node, {.at = pxOffset(0, -250), .scale = 0.8f, .colors = {Color::white()}});
-    drops.settings.direction = {72, 108};
+    drops.settings.direction = {60, 120};
+    drops.color.a = 0.6f;
     blender.listEfxChangeColors = {drops};
     picture.signalled.add(drops, [&drops](TrackEntry&, const std::string&) { drops.restart(); });
     return blender;
@@ -64,9 +72,11 @@ void addFruitPicker(Node& canvas, EatMakeFruitJuiceScene& scene) {
     scene.footer = addBox(canvas, "footer", {anchor::bottomRight, 0, 0});
     scene.uIItemGroup = addVerticalPicker(
         *scene.footer, "picker", {.group = &fruits, .pin = Pin(anchor::right, -98, 314), .fruitJuiceCells = true});
-    Image& cover = addImage(scene.uIItemGroup->node(), "cover", "Juice/cover");
-    cover.raycastTarget = true;
-    scene.lockItemGroup = cover.node();
+    Node& cover = addBox(scene.uIItemGroup->node(), "cover", {});
+    addImage(cover, "blind", "Juice/cover").raycastTarget = true;
+    cover.add<Animator>("Juice/cover");
+    cover.setActive(false);
+    scene.lockItemGroup = cover;
 }
 
 } // namespace

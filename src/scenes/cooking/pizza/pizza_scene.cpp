@@ -14,17 +14,17 @@ void buildPizzaScene(Node& root) {
     scene.touchCheeseItem = addTapProp(root, "cheese", px(275, 435), pxSize(270, 240));
     scene.touchSausageItem = addTapProp(root, "sausage", px(185, 625), pxSize(300, 190));
     scene.touchOtItem = addTapProp(root, "pepper", px(1030, 610), pxSize(280, 220));
-    scene.touchMicrowaveItem = addTapProp(root, "microwave", px(620, 460), pxSize(600, 380));
+    scene.touchMicrowaveItem = addTapProp(root, "microwave", px(667, 440), pxSize(600, 380));
     scene.touchDaoItem = addTapProp(root, "cutter", px(1230, 610), pxSize(200, 240));
     scene.touchChiliTranform = scene.touchChiliItem->node();
     scene.touchCheeseTranform = scene.touchCheeseItem->node();
     scene.touchOtTranform = scene.touchOtItem->node();
-    scene.touchMicroWaveTranform = addMarker(root, "microwave hint", px(830, 526));
+    scene.touchMicroWaveTranform = addMarker(root, "microwave hint", px(877, 504));
     scene.touchDaoTranform = scene.touchDaoItem->node();
 
     scene.Efx_StarDone = addStepStars(root, px(620, 520));
     scene.Efx_StarFinish = addFinishStars(root, px(620, 500));
-    scene.Efx_FogMachine = addSteamPuff(root, px(620, 270), 4);
+    scene.Efx_FogMachine = addSteamPuff(root, px(667, 244), 4);
     scene.Efx_FogPizza = addSteamPuff(root, px(620, 450), 3.2f);
 }
 

@@ -6,9 +6,10 @@
 namespace nursery {
 namespace {
 
+template <class Item>
 Prefab cellPrefab(float iconScale) {
     return {"cell", [iconScale](Node& node) {
-                buildPickerCell<IngredientItem>(node);
+                buildPickerCell<Item>(node);
                 node.require<IngredientItem>().icon->node().scale = Vec2(iconScale);
             }};
 }
@@ -20,7 +21,7 @@ Group& addGroup(Node& canvas, std::string name, Config::ITEM_TYPE type, float ic
     auto& group = root.add<Group>();
     for (const DataItemGroupInfo& item : DataItemGroup::of(type).items)
         group.listSprites.push_back(Sprite::load(item.icon));
-    group.itemPrefab = cellPrefab(iconScale);
+    group.itemPrefab = cellPrefab<typename Group::Item>(iconScale);
 
     Node& panel = addPanel(root, "popup", {anchor::right, -110, -40}, {176, 3 * pickerCellSide + 120}).node();
     group.popup = addView(panel, Motion::SlideRight);
@@ -42,7 +43,7 @@ Group& addGroup(Node& canvas, std::string name, Config::ITEM_TYPE type, float ic
 } // namespace
 
 EatMakeChao_FlourGroup& addFlourGroup(Node& canvas) {
-    return addGroup<EatMakeChao_FlourGroup>(canvas, "flour group", Config::ITEM_TYPE::Eat_MakeChao_Flour, 0.34f);
+    return addGroup<EatMakeChao_FlourGroup>(canvas, "flour group", Config::ITEM_TYPE::Eat_MakeChao_Flour, 0.92f);
 }
 
 EatMakeChao_FruitGroup& addFruitGroup(Node& canvas) {

@@ -1,8 +1,36 @@
+#include <map>
+
 #include "cooking/porridge/eat_make_chao_scene.h"
 #include "scenes/cooking/common/cooking_kit.h"
 #include "scenes/cooking/recipes.h"
 
 namespace nursery {
+namespace {
+
+/// Gives the flour in the air and in the bowl the colour of the box that stands on the worktop.
+class FlourColour : public Component {
+public:
+    Ref<SkeletonAnimation> bowl;
+    Effects dust;
+
+    void onUpdate() override {
+        // Wheat, rice, corn, banana and apple.
+        static const std::map<std::string, Color, std::less<>> colours{{"1", Color::hex(0xf6dcb4)},
+                                                                       {"2", Color::white()},
+                                                                       {"3", Color::hex(0xffd765)},
+                                                                       {"4", Color::hex(0xfff3a6)},
+                                                                       {"5", Color::hex(0xffcfc8)}};
+        const auto found = colours.find(bowl->findAttachment("xbox")->name);
+        if (found == colours.end()) return;
+        for (const char* name : {"flour", "heap", "paste", "mash"}) {
+            Color& colour = bowl->slot(name).color;
+            colour = {found->second.r, found->second.g, found->second.b, colour.a};
+        }
+        for (const Ref<ParticleSystem>& effect : dust) effect->setStartColor(found->second);
+    }
+};
+
+} // namespace
 
 void buildPorridgeScene(Node& root) {
     constexpr Color flour = Color::hex(0xfff6dc);
@@ -30,6 +58,9 @@ void buildPorridgeScene(Node& root) {
     dust.settings.duration = 1;
     dust.settings.direction = {10, 170};
     scene.listEfx_Flour = {dust};
+    auto& colour = root.addChild("flour colour").add<FlourColour>();
+    colour.bowl = scene.makeChaoAnimation;
+    colour.dust = {dust, scene.listEfx_LacBot.front(), scene.listEfx_KhuayBot.front()};
     scene.listEfx_FogBatNuoc = {
         effects::steam(root, {.at = px(667, 350), .order = 3, .scale = 1.3f, .area = {2.8f, 0.1f}})};
     scene.listEfx_StarFruit = {effects::sparkleBurst(root, {.at = px(667, 290), .scale = 1.2f})};

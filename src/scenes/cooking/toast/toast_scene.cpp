@@ -14,7 +14,7 @@ void buildToastScene(Node& root) {
     scene.touchCheeseItem = addTapProp(root, "cheese", px(1160, 445), pxSize(280, 210));
     scene.touchEggItem = addTapProp(root, "egg", px(1165, 630), pxSize(300, 190));
     scene.touchBread_Tranform = addMarker(root, "bread hint", px(150, 590));
-    scene.touchMayNuong_Tranform = addMarker(root, "toaster hint", px(610, 515));
+    scene.touchMayNuong_Tranform = scene.breadAnimation->addFollower("lever");
     scene.touchCheese_Tranform = scene.touchCheeseItem->node();
     scene.touchEgg_Tranform = scene.touchEggItem->node();
 
