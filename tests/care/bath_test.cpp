@@ -3,6 +3,7 @@
 #include "care/bath/item_bottles.h"
 #include "care/bath/item_valve.h"
 #include "care/bath/shower_scene.h"
+#include "care/bath/touch_to_move_item_shower.h"
 #include "care/drying/wear_shower_scene.h"
 #include "engine/storage/settings.h"
 #include "foundations/config/config.h"
@@ -197,6 +198,23 @@ TEST_P(OddBath, BubblesPopUnderTheFinger) {
     ASSERT_FALSE(bubbles.empty());
     tap(pixelOf(bubbles.back()));
     EXPECT_TRUE(heard("Shower_bubble_explose"));
+}
+
+TEST_P(OddBath, AMarkedPropGoesBackWhenTheFingerLifts) {
+    begin(false);
+    Node& mover = bath().node().addChild("mover");
+    const auto& picture = mover.addChild("picture").add<SpriteRenderer>();
+    mover.add<TouchToMoveItemShower>().layerItem = bath().layerItem;
+    Node& towel = the<Shower::ItemTowel>().node();
+    towel.add<ItemCheckMove>();
+    const Vec2 rail = towel.worldPosition();
+
+    press("towel");
+    EXPECT_EQ(picture.sortingOrder, 12);
+    towel.setWorldPosition(Vec2(0));
+    release();
+    EXPECT_EQ(towel.worldPosition(), rail);
+    EXPECT_EQ(picture.sortingOrder, 10);
 }
 
 TEST_P(OddBath, CanBeFinishedAfterPropsInAnyOrder) {

@@ -27,9 +27,14 @@ protected:
         return names;
     }
 
+    void expectCovered() {
+        for (const char* slot : {"diaper_vest", "diaper_cloth"}) EXPECT_TRUE(baby().findAttachment(slot)) << slot;
+    }
+
     void waitForHint(const std::string& name) {
         waitUntil([&] { return hints() == std::vector{name}; }, name);
         wait(0.6f);
+        expectCovered();
     }
 };
 FOR_BABIES(DiaperChange, boy_1y, girl_1y);
@@ -90,6 +95,7 @@ TEST_P(DiaperChange, FollowingTheHintsEndsInAFreshDiaper) {
     tap("3");
     wait(4);
     shot("diaper_c_done");
+    expectCovered();
     EXPECT_THAT(garmentsOn(baby()), ElementsAre("silent3", "shirt1", "sleeve1"));
     EXPECT_TRUE(baby().isPlaying("diaper/idle"));
     EXPECT_TRUE(Config::isCompleteQuestTemp);
@@ -121,6 +127,18 @@ TEST_P(DiaperChange, AHastyChangeUnderASuitWipesOnceAndOnlyRemembersTheDiaper) {
     wait(1);
     EXPECT_EQ(chosenDiaper(), "-1");
     EXPECT_EQ(Wear::WearScene::idItemDiaperWearing(), "4");
+}
+
+TEST_P(DiaperChange, TheWipeAndThePowderCanBeBroughtOutDirectly) {
+    start("Diaper");
+    wait(1);
+    the<Diaper::DiaperScene>().WipeAppear();
+    the<Diaper::DiaperScene>().WearDiaper();
+    waitForHint("hint_tap");
+    EXPECT_TRUE(sees("wipe") && sees("powder"));
+    const SkeletonAnimation& packet = *the<Diaper::ItemPaper>().render;
+    EXPECT_TRUE(packet.node().isActiveInTree() && packet.color.a == 1);
+    EXPECT_TRUE(baby().isPlaying("diaper/suprise"));
 }
 
 } // namespace

@@ -28,7 +28,7 @@ const Node* BathCues::awaited() const {
     const bool hasFoam = bath.parentHairDirty->isActive() || bath.parentBodyDirty->isActive();
     if (ItemValve::isOn) return hasFoam ? nullptr : &valve->node();
     if (bath.CheckHandHairFinished() || bath.CheckBodyFinished()) return &valve->node();
-    if (bath.btnNext->node().isActive()) return nullptr;
+    if (bath.btnNext->node().isActive()) return bath.step == towel->step ? &towel->node() : nullptr;
     if (bath.step == gel->step) return &gel->node();
     if (!bath.textureShowerHair) return &shampoo->node();
     for (const auto& toy : bath.itemPlay)

@@ -13,6 +13,7 @@ public:
     Ref<ItemValve> valve;
     Ref<ItemSampo> shampoo;
     Ref<ItemGel> gel;
+    Ref<ItemTowel> towel;
     /// The middle of the hair.
     Ref<Node> hair;
     /// The baby's clip for the track above its main one.

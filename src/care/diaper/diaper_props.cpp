@@ -101,6 +101,7 @@ void ItemDiaper::onTriggerEnter(Collider& other) {
 }
 
 void ItemPaper::onStart() {
+    render->node().setActive(true);
     render->completed.add(this, &ItemPaper::AnimationEnded);
     DiaperScene::Ins->PlayAnimIntStep(3);
 }

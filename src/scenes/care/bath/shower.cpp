@@ -160,9 +160,10 @@ void buildShower(Node& root) {
     scene.step = emptyTubStep;
     addBathingBaby(root, scene);
     addBodyFoam(root, scene);
-    addPictureProp(root, "towel", "Shower/towel", px(88, 508), pxSize(140, 200)).add<ItemTowel>().step = towelStep;
 
     auto& cues = scene.node().add<BathCues>();
+    cues.towel = addPictureProp(root, "towel", "Shower/towel", px(88, 508), pxSize(140, 170)).add<ItemTowel>();
+    cues.towel->step = towelStep;
     cues.hair = addHairFoam(root, scene);
     cues.valve = addTub(root);
     cues.shampoo = addBottle<ItemSampo>(root, "shampoo", shampooAt, px(790, 82));
@@ -187,7 +188,10 @@ void buildShower(Node& root) {
     scene.animHand = addHintAnimator(root, "hints", hints);
 
     Node& canvas = addActivityCanvas(root, scene);
-    addProgressBar(canvas);
+    // Between the shower head and the Next button.
+    Node& bar = addProgressBar(canvas).view->node();
+    bar.position.x += 296;
+    bar.scale = Vec2(0.82f);
     scene.btnNext = addNextButton(canvas);
 }
 

@@ -15,25 +15,28 @@ struct Toy {
     Vec2 at, target;
 };
 
+constexpr float shelfScale = 1.15f;
+
 /// The hand ends up on the last that has not been used.
 constexpr Toy toys[] = {
-    {"ball1", "ball", "PlayItemBall", AudioType::Shower_ball, {232, 664}, {667, 512}},
-    {"bubble_pot", "thoibong", "PlayItemWand", AudioType::Shower_thoi_bong, {1116, 617}, {840, 440}},
-    {"pig", "conlon", "PlayItemPig", AudioType::Shower_pig, {1250, 617}, {682, 512}},
-    {"bubble_gun", "water_gun", "PlayItemBubbleGun", AudioType::Shower_bubble, {1114, 487}, {859, 461}},
-    {"water_pistol", "sungnuoc", "PlayItemPistol", AudioType::Shower_water_gun2, {1248, 487}, {478, 461}},
-    {"crocodile", "casau", "PlayItemCrocodile", AudioType::Shower_play_boat, {1116, 357}, {442, 518}},
-    {"octopus", "bachtuoc", "PlayItemOctopus", AudioType::Shower_bach_tuoc, {1250, 357}, {667, 512}},
-    {"shark", "camap", "PlayItemShark", AudioType::Shower_shark, {1250, 227}, {442, 518}},
-    {"turtle", "rua", "PlayItemTurtle", AudioType::Shower_fish, {1117, 227}, {850, 518}},
-    {"duck", "thuyenvit", "PlayItemBoat", AudioType::Shower_boat_duck, {925, 257}, {667, 518}},
+    {"ball1", "ball", "PlayItemBall", AudioType::Shower_ball, {250, 668}, {667, 512}},
+    {"bubble_pot", "thoibong", "PlayItemWand", AudioType::Shower_thoi_bong, {1112, 507}, {840, 440}},
+    {"pig", "conlon", "PlayItemPig", AudioType::Shower_pig, {1254, 507}, {682, 512}},
+    {"bubble_gun", "water_gun", "PlayItemBubbleGun", AudioType::Shower_bubble, {1092, 355}, {859, 461}},
+    {"water_pistol", "sungnuoc", "PlayItemPistol", AudioType::Shower_water_gun2, {1090, 203}, {478, 461}},
+    {"crocodile", "casau", "PlayItemCrocodile", AudioType::Shower_play_boat, {1170, 662}, {442, 518}},
+    {"octopus", "bachtuoc", "PlayItemOctopus", AudioType::Shower_bach_tuoc, {1252, 355}, {667, 512}},
+    {"shark", "camap", "PlayItemShark", AudioType::Shower_shark, {1250, 203}, {442, 518}},
+    {"turtle", "rua", "PlayItemTurtle", AudioType::Shower_fish, {96, 664}, {850, 518}},
+    {"duck", "thuyenvit", "PlayItemBoat", AudioType::Shower_boat_duck, {908, 258}, {667, 518}},
 };
 
 ItemShowerPlayAnim& addToy(Node& root, const Toy& toy) {
-    addContactShadow(root, px(toy.at.x, toy.at.y + 46));
-    Node& prop = addBathProp(root, toy.name, px(toy.at.x, toy.at.y), pxSize(134, 130));
-    prop.find("picture")->add<SpriteRenderer>(Sprite::load(std::string("Shower/toys/") + toy.name)).sortingOrder =
-        Props;
+    addContactShadow(root, px(toy.at.x, toy.at.y + 46 * shelfScale));
+    Node& prop = addBathProp(root, toy.name, px(toy.at.x, toy.at.y), pxSize(150, 146));
+    Node& picture = *prop.find("picture");
+    picture.add<SpriteRenderer>(Sprite::load(std::string("Shower/toys/") + toy.name)).sortingOrder = Props;
+    picture.scale = Vec2(shelfScale);
     auto& item = prop.add<ItemShowerPlayAnim>();
     item.nameAnim = std::string("2.2.bathe/4.play/") + toy.clip;
     item.nameHand = toy.hint;
@@ -88,8 +91,8 @@ ParticleSystem& addBlownBubbles(Node& root, Vec2 at, float rate) {
 
 void addPlayEffects(Node& root, ShowerScene& scene) {
     Node& toy = scene.baby->addFollower("bath_toy");
-    scene.effGun = addBlownBubbles(root, px(806, 390), 4);
-    scene.effGun2 = addBlownBubbles(root, px(898, 400), 8);
+    scene.effGun = addBlownBubbles(root, px(816, 380), 4);
+    scene.effGun2 = addBlownBubbles(root, px(925, 380), 8);
     scene.effGunWater = addSquirt(toy, pxOffset(-50, -4), {176, 182}, {4.2f, 4.6f});
     scene.effWaterConVoi = addSquirt(toy, pxOffset(0, -44), {62, 118}, {4.5f, 5.8f});
     scene.effWaterConLon = addSquirt(toy, pxOffset(40, 4), {24, 34}, {3.8f, 4.2f});

@@ -18,9 +18,10 @@ using namespace Diaper;
 constexpr int propLayer = 8, targetLayer = 9;
 constexpr float babyScale = 1.7f;
 
-const Vec2 hips = px(667, 536), dirtyPlace = px(667, 640);
-/// The tray once it has come in, and the places on it.
-const Vec2 trayPlace = px(216, 500), upperPlace = pxOffset(0, -112), binPlace = pxOffset(0, 112);
+const Vec2 hips = px(667, 536), dirtyPlace = px(667, 668);
+/// The tray once it has come in, and the place on it where each prop fades into the next.
+const Vec2 trayPlace = px(216, 500), propPlace = pxOffset(-28, 36);
+constexpr float propScale = 1.4f;
 
 void addLyingBaby(Node& root, DiaperScene& scene) {
     scene.animCry = "diaper/cry";
@@ -39,15 +40,15 @@ void addLyingBaby(Node& root, DiaperScene& scene) {
 
 /// `side` is 1 on the right and -1 on the left.
 SkeletonAnimation& addTape(Node& root, std::string name, float side) {
-    auto& tape = addSkeleton(root, std::move(name), "Diaper/tape", hips + pxOffset(side * 90, -14), 8, "close");
-    tape.node().scale.x = side;
+    auto& tape = addSkeleton(root, std::move(name), "Diaper/tape", hips + pxOffset(side * 98, 6), 8, "close");
+    tape.node().scale = Vec2(side, 1) * 1.15f;
     return tape;
 }
 
 Node& addSwipeArrow(Node& guide, const std::string& name, float side) {
-    Node& arrow = guide.addChild(name, hips + pxOffset(side * 250, -14));
+    Node& arrow = guide.addChild(name, hips + pxOffset(side * 270, 6));
     addSkeleton(arrow, "picture", "Diaper/arrow", Vec2(0), 9, "nudge").node().scale.x = side;
-    addHintHand(arrow, "hint_" + name, {pxOffset(side * -190, 0), pxOffset(side * 20, 0)});
+    addHintHand(arrow, "hint_" + name, {pxOffset(side * -200, 0), pxOffset(side * 20, 0)});
     return arrow;
 }
 
@@ -55,9 +56,9 @@ void addGuide(Node& root, DiaperScene& scene) {
     Node& guide = root.addChild("guide");
     scene.arrowLeft = addSwipeArrow(guide, "left", -1);
     scene.arrowRight = addSwipeArrow(guide, "right", 1);
-    addHintHand(guide, "hint_bin", {dirtyPlace, trayPlace + binPlace});
-    addHintHand(guide, "hint_tap", {trayPlace + upperPlace});
-    addHintHand(guide, "hint_wipe", {trayPlace + upperPlace, hips + pxOffset(0, 50)});
+    addHintHand(guide, "hint_bin", {dirtyPlace, trayPlace + propPlace});
+    addHintHand(guide, "hint_tap", {trayPlace + propPlace});
+    addHintHand(guide, "hint_wipe", {trayPlace + propPlace, hips + pxOffset(0, 50)});
     scene.anim = guide.add<Animator>("Diaper/guide");
 }
 
@@ -71,9 +72,10 @@ Prop& addHiddenProp(Node& parent, std::string name, Vec2 position, Vec2 size, in
 }
 
 ItemTrash& addBin(Node& tray) {
-    auto& bin = addHiddenProp<ItemTrash>(tray, "Trash", binPlace, pxSize(190, 230), targetLayer);
-    bin.render = addSkeleton(bin.node(), "picture", "Diaper/bin", pxOffset(0, 84), 12);
-    bin.pos = addMarker(bin.node(), "opening", pxOffset(0, -52));
+    auto& bin = addHiddenProp<ItemTrash>(tray, "Trash", propPlace, pxSize(260, 330), targetLayer);
+    bin.render = addSkeleton(bin.node(), "picture", "Diaper/bin", pxOffset(0, 122), 12);
+    bin.render->node().scale = Vec2(propScale);
+    bin.pos = addMarker(bin.node(), "opening", pxOffset(0, -44));
     bin.animIdleClose = "idle_close";
     bin.animOpening = "opening";
     bin.animOpened = "opened";
@@ -82,7 +84,7 @@ ItemTrash& addBin(Node& tray) {
 }
 
 ItemDiaper& addDirtyDiaper(Node& root) {
-    auto& dirty = addHiddenProp<ItemDiaper>(root, "dirty diaper", dirtyPlace, pxSize(220, 170));
+    auto& dirty = addHiddenProp<ItemDiaper>(root, "dirty diaper", dirtyPlace, pxSize(260, 170));
     reportContacts(dirty.node());
     dirty.canMove = true;
     dirty.render = addSkeleton(dirty.node(), "picture", "Diaper/dirty", Vec2(0), sorting::drag, "smell");
@@ -90,12 +92,13 @@ ItemDiaper& addDirtyDiaper(Node& root) {
 }
 
 ItemPaper& addWipe(Node& root, Node& tray) {
-    auto& wipe = addHiddenProp<ItemPaper>(tray, "wipe", upperPlace, pxSize(200, 170));
+    auto& wipe = addHiddenProp<ItemPaper>(tray, "wipe", propPlace, pxSize(260, 260));
     reportContacts(wipe.node());
     wipe.canMove = true;
-    wipe.render = addSkeleton(tray, "packet", "Diaper/wipes", upperPlace + pxOffset(0, 62), 11, "click");
-    wipe.render->color.a = 0;
-    wipe.SpriteRenderer = addSprite(wipe.node(), "sheet", "Diaper/sheet", pxOffset(0, -50), sorting::drag);
+    wipe.render = addSkeleton(tray, "packet", "Diaper/wipes", propPlace + pxOffset(0, 84), 11, "click");
+    wipe.render->node().scale = Vec2(propScale);
+    wipe.render->node().setActive(false);
+    wipe.SpriteRenderer = addSprite(wipe.node(), "sheet", "Diaper/sheet", pxOffset(0, -66), sorting::drag);
     wipe.SpriteRenderer->setEnabled(false);
     wipe.animUse = "use";
     wipe.animIdle = "idle";
@@ -110,8 +113,9 @@ ItemPaper& addWipe(Node& root, Node& tray) {
 }
 
 ItemChalk& addPowder(Node& root, Node& tray) {
-    auto& powder = addHiddenProp<ItemChalk>(tray, "powder", upperPlace, pxSize(180, 210));
+    auto& powder = addHiddenProp<ItemChalk>(tray, "powder", propPlace, pxSize(260, 300));
     powder.render = addSkeleton(powder.node(), "picture", "Diaper/powder", Vec2(0), sorting::drag);
+    powder.render->node().scale = Vec2(propScale);
     powder.anim = powder.node().add<Animator>("Diaper/powdering");
     powder.parentItem = tray;
     powder.eff = effects::powder(root, {.at = hips + pxOffset(-80, -44), .scale = 2});
@@ -132,7 +136,7 @@ void addProps(Node& root, DiaperScene& scene) {
     ItemDiaper& dirty = addDirtyDiaper(root);
     ItemPaper& wipe = addWipe(root, tray);
     ItemChalk& powder = addPowder(root, tray);
-    addZone(root, "Diaper", hips + pxOffset(0, 60), pxSize(120, 150));
+    addZone(root, "Diaper", hips + pxOffset(0, 40), pxSize(120, 150));
 
     dirty.trash = wipe.trash = bin;
     bin.paper = wipe;

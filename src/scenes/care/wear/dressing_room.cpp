@@ -41,12 +41,15 @@ void addWardrobe(Node& canvas, WearScene& scene) {
     scene.viewPopup = addView(wardrobe, Motion::SlideRight);
     scene.wardrobe_bg = addImage(wardrobe, "wardrobe_bg", "");
 
+    const auto& categories = scene.DataWearConfig->find(nameOf(Config::currBabyType))->wears;
     // A one-year-old has a category fewer.
     const float top = Config::isOneYearOld() ? 186 : 216, step = Config::isOneYearOld() ? 132 : 114;
     for (int i = 0; i < 5; ++i) {
         Node& node = addBox(wardrobe, "category " + std::to_string(i), {-276, top - step * float(i)}, Vec2(112));
         auto& button = node.add<WearButton>();
         button.img = addImage(node, "icon", "");
+        // Diapers share the trousers' button, so their own picture goes over it.
+        if (i < std::ssize(categories) && categories[i].idUI == "1y_diaper") addImage(node, "diaper", "Wear/diaper_badge");
         button.btn = makeButton(node);
         button.btn->Button().hitPadding = 0;
         scene.btnWears.emplace_back(button);
