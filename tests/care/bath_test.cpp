@@ -89,6 +89,10 @@ protected:
         waitFor(tool);
         wait(2);
         picture("20_" + tool + "_offered");
+        const Animator& hand = *the<WearShower::WearShowerScene>().animHand;
+        tap(tool);
+        EXPECT_EQ(hand.state(), "HandHide");
+        waitUntil([&] { return hand.state() != "HandHide"; }, "the hint to come back");
         rub(tool, over, 0.5f);
         press(tool);
         moveTo(over);
@@ -147,6 +151,9 @@ TEST_P(Bath, TheTutorialLeadsThroughWashingAndDryingToTheWardrobe) {
     tap("gel");
     wait(2.5f);
     picture("09_body_gel");
+    expectHint("Cotton", 8);
+    tap("sponge");
+    expectHint("Hide", 8);
     expectHint("Cotton", 8);
     rubBody("10_rub_body");
     expectHint("OpenWater", 9);

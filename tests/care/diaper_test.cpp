@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "care/diaper/diaper_scene.h"
 #include "care/wear/wear_scene.h"
 #include "foundations/config/config.h"
@@ -129,11 +131,41 @@ TEST_P(DiaperChange, AHastyChangeUnderASuitWipesOnceAndOnlyRemembersTheDiaper) {
     EXPECT_EQ(Wear::WearScene::idItemDiaperWearing(), "4");
 }
 
+TEST_P(DiaperChange, TheHintsLeadToTheEndAfterAnyScribbling) {
+    const Vec2 places[] = {{0, -2.9f}, {0, -2}, {-4.8f, -1.6f}, {-4, -2.8f}, {-2.5f, -2}, {3, 1}};
+    for (unsigned seed = 0; seed < 20; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        const auto anywhere = [&] { return pixelOf(places[random() % std::size(places)]); };
+        start("Diaper");
+        for (unsigned stroke = 0; stroke < 6 + 2 * seed; ++stroke) {
+            press(anywhere());
+            moveTo(anywhere(), 0.1f);
+            release();
+            wait(float(random() % 4) * 0.15f);
+        }
+        for (int turn = 0; !sees("3"); ++turn) {
+            ASSERT_LT(turn, 12) << "wedged";
+            wait(2.2f);
+            const auto shows = [&](const char* hint) { return hints() == std::vector<std::string>{hint}; };
+            const Vec2 pad = pixelOf(places[2]);
+            if (shows("hint_right")) swipe("Diaper", {130, 0});
+            if (shows("hint_left")) swipe("Diaper", {-130, 0});
+            if (shows("hint_bin")) drag(pixelOf(places[0]), pad);
+            if (shows("hint_tap")) tap(pad);
+            if (shows("hint_wipe")) drag(pad, "Diaper");
+        }
+    }
+}
+
 TEST_P(DiaperChange, TheWipeAndThePowderCanBeBroughtOutDirectly) {
     start("Diaper");
     wait(1);
-    the<Diaper::DiaperScene>().WipeAppear();
-    the<Diaper::DiaperScene>().WearDiaper();
+    auto& scene = the<Diaper::DiaperScene>();
+    scene.parentItem->position.x = -4.51f;
+    scene.stopRoutines("ICry");
+    scene.WipeAppear();
+    scene.WearDiaper();
     waitForHint("hint_tap");
     EXPECT_TRUE(sees("wipe") && sees("powder"));
     const SkeletonAnimation& packet = *the<Diaper::ItemPaper>().render;

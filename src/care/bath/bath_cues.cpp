@@ -37,12 +37,16 @@ const Node* BathCues::awaited() const {
 }
 
 void BathCues::updateGlow() {
-    const std::string hint = ShowerScene::instance->animHand->state();
-    const bool isPointing = hint != "Hide" && hint == ShowerScene::instance->lastAnimHandPlay;
+    const ShowerScene& bath = *ShowerScene::instance;
+    const std::string hint = bath.animHand->state();
+    const bool isPointing = hint != "Hide" && hint == bath.lastAnimHandPlay;
     const Node* place = isPointing || pointer::held() ? nullptr : awaited();
     quietSeconds_ = place ? quietSeconds_ + gameTime::delta() : 0;
     glow->setActive(quietSeconds_ > patience);
     if (place) glow->setWorldPosition(place->worldPosition());
+    // A child who only tapped the sponge is shown the drag again.
+    if (quietSeconds_ > 2 * patience && bath.stateBody == 1 && bath.lastAnimHandPlay == "Cotton")
+        bath.animHand->play("Cotton");
 }
 
 void BathCues::updateTickle() {

@@ -29,7 +29,11 @@ void WearShowerScene::onUpdate() {
     if (isStop) return;
     if (pointer::pressed() && !pointer::isClaimed()) pickUp();
     if (pointer::held() && currentItem) currentItem->node().setWorldPosition(pointer::worldPosition());
-    if (pointer::released()) UnSelectItem();
+    if (!pointer::released() || !currentItem) return;
+    UnSelectItem();
+    // A child who only tapped the tool is shown the drag again.
+    cancelInvoke("remind");
+    invoke("remind", 3, [this] { hint(dueHint_); });
 }
 
 void WearShowerScene::pickUp() {
@@ -50,10 +54,12 @@ void WearShowerScene::UnSelectItem() {
 
 void WearShowerScene::endStage() {
     isStop = true;
+    dueHint_ = "HandHide";
     UnSelectItem();
 }
 
 void WearShowerScene::hint(const std::string& state) {
+    dueHint_ = state;
     if (!currentItem && !isPowdered) PlayHand(state);
 }
 

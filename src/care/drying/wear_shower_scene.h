@@ -61,6 +61,8 @@ private:
     Routine IOfferTool(std::string handState);
     Routine IDryerOff();
     Routine ICombHairOff();
+
+    std::string dueHint_ = "HandHide";
 };
 
 } // namespace nursery::WearShower

@@ -17,18 +17,18 @@ struct Toy {
 
 constexpr float shelfScale = 1.15f;
 
-/// The hand ends up on the last that has not been used.
+/// The hand ends up on the last that has not been used. The flattest lies under the Next button.
 constexpr Toy toys[] = {
     {"ball1", "ball", "PlayItemBall", AudioType::Shower_ball, {250, 668}, {667, 512}},
     {"bubble_pot", "thoibong", "PlayItemWand", AudioType::Shower_thoi_bong, {1112, 507}, {840, 440}},
     {"pig", "conlon", "PlayItemPig", AudioType::Shower_pig, {1254, 507}, {682, 512}},
     {"bubble_gun", "water_gun", "PlayItemBubbleGun", AudioType::Shower_bubble, {1092, 355}, {859, 461}},
-    {"water_pistol", "sungnuoc", "PlayItemPistol", AudioType::Shower_water_gun2, {1090, 203}, {478, 461}},
-    {"crocodile", "casau", "PlayItemCrocodile", AudioType::Shower_play_boat, {1170, 662}, {442, 518}},
+    {"water_pistol", "sungnuoc", "PlayItemPistol", AudioType::Shower_water_gun2, {1094, 203}, {478, 461}},
+    {"crocodile", "casau", "PlayItemCrocodile", AudioType::Shower_play_boat, {1246, 203}, {442, 518}},
     {"octopus", "bachtuoc", "PlayItemOctopus", AudioType::Shower_bach_tuoc, {1252, 355}, {667, 512}},
-    {"shark", "camap", "PlayItemShark", AudioType::Shower_shark, {1250, 203}, {442, 518}},
+    {"shark", "camap", "PlayItemShark", AudioType::Shower_shark, {1170, 664}, {442, 518}},
     {"turtle", "rua", "PlayItemTurtle", AudioType::Shower_fish, {96, 664}, {850, 518}},
-    {"duck", "thuyenvit", "PlayItemBoat", AudioType::Shower_boat_duck, {908, 258}, {667, 518}},
+    {"duck", "thuyenvit", "PlayItemBoat", AudioType::Shower_boat_duck, {922, 258}, {667, 518}},
 };
 
 ItemShowerPlayAnim& addToy(Node& root, const Toy& toy) {

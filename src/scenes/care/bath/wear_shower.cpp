@@ -16,16 +16,17 @@ using WearShower::ItemTowel;
 constexpr int toolLayer = 8;
 enum Order { Baby = 2, OnBaby, Tool, Holder, Effect };
 
-const Vec2 toolAt = px(1110, 466), hairAt = px(630, 215), bodyAt = px(630, 500);
+const Vec2 toolAt = px(1110, 466), hairAt = px(630, 195), bodyAt = px(630, 500);
 
-/// A tool on the stool, under a stand that the animator shows and hides.
-ItemTowel& addTool(Node& parent, const std::string& name, ItemTowel::Type type) {
+/// A tool on the stool, under a stand that the animator shows and hides. The finger carries it by `grip`.
+ItemTowel& addTool(Node& parent, const std::string& name, ItemTowel::Type type, Vec2 grip = Vec2(0)) {
     Node& stand = parent.addChild(name + " stand", toolAt);
     addSprite(stand, "shadow", "WearShower/shadow", pxOffset(0, 90));
-    Node& tool = reportContacts(addZone(stand, name, Vec2(0), pxSize(230, 220)).node());
+    Node& tool = stand.addChild(name, grip);
+    tool.add<Collider>(Shape::box(pxSize(260, 230), -grip));
+    reportContacts(tool);
     tool.layer = toolLayer;
-    // It beckons for as long as it is there, as the hand does not come back after a first try.
-    Node& picture = addSprite(tool, "picture", "WearShower/" + name, Vec2(0), Tool).node();
+    Node& picture = addSprite(tool, "picture", "WearShower/" + name, -grip, Tool).node();
     tween::scale(picture, 1.06f, 0.6f).ease(Ease::InOutSine).loops(Tween::endless, Loop::Yoyo);
     auto& item = tool.add<ItemTowel>();
     item.type = type;
@@ -33,7 +34,7 @@ ItemTowel& addTool(Node& parent, const std::string& name, ItemTowel::Type type) 
 }
 
 Node& addWarmAir(Node& dryer) {
-    auto& air = dryer.addChild("air", pxOffset(-90, -34))
+    auto& air = dryer.addChild("air", pxOffset(-10, 0))
                     .add<ParticleSystem>(ParticleSettings{.sprites = {Sprite::load("WearShower/air")},
                                                           .rate = 14,
                                                           .loop = true,
@@ -64,6 +65,10 @@ void addWetBaby(Node& parent, WearShower::WearShowerScene& scene) {
                                   .isDressed = false,
                                   .hasShadow = true});
     scene.baby->setAttachment("clothes/dress", "WearShower/robe");
+    for (const std::string side : {"R_", "L_"}) {
+        scene.baby->setAttachment(side + "sleeve", "WearShower/robe_sleeve");
+        scene.baby->setAttachment(side + "cuff", "WearShower/robe_cuff");
+    }
 
     Node& head = scene.baby->addFollower("head");
     addSprite(head, "drips", "WearShower/drips", Vec2(0), OnBaby);
@@ -74,7 +79,7 @@ void addWetBaby(Node& parent, WearShower::WearShowerScene& scene) {
     addSprite(scene.baby->addFollower("body"), "dusting", "WearShower/dusting", Vec2(0), OnBaby);
     scene.effHairComb = effects::sparkleBurst(parent, {.at = hairAt, .order = Effect, .scale = 1.6f});
 
-    addZone(parent, "CheckNameHair", hairAt, pxSize(300, 130));
+    addZone(parent, "CheckNameHair", hairAt, pxSize(300, 150));
     addZone(parent, "Baby", px(630, 420), pxSize(200, 360));
 }
 
@@ -88,11 +93,14 @@ void buildWearShower(Node& root) {
 
     Node& stage = root.addChild("stage");
     addWetBaby(stage, scene);
-    addTool(stage, "towel", ItemTowel::Towel);
-    ItemTowel& dryer = addTool(stage, "dryer", ItemTowel::Dryer);
+    ItemTowel& towel = addTool(stage, "towel", ItemTowel::Towel, pxOffset(0, -20));
+    towel.eff = addSprite(towel.node(), "spread", "WearShower/towel_open", pxOffset(0, 20), Holder).node();
+    towel.eff->setActive(false);
+    // By its nozzle, so that it blows at the place under the finger.
+    ItemTowel& dryer = addTool(stage, "dryer", ItemTowel::Dryer, pxOffset(-80, -34));
     addSprite(*dryer.node().parent(), "holder", "WearShower/holder", pxOffset(38, 96), Holder);
     dryer.eff = addWarmAir(dryer.node());
-    addTool(stage, "comb", ItemTowel::Comb);
+    addTool(stage, "comb", ItemTowel::Comb, pxOffset(-30, 50));
     addTool(stage, "powder", ItemTowel::Powder);
     addSprite(stage, "shaker", "WearShower/powder", toolAt, Tool);
     ParticleSystem& dust =

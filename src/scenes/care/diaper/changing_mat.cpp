@@ -18,7 +18,7 @@ using namespace Diaper;
 constexpr int propLayer = 8, targetLayer = 9;
 constexpr float babyScale = 1.7f;
 
-const Vec2 hips = px(667, 536), dirtyPlace = px(667, 668);
+const Vec2 hips = px(667, 536), dirtyPlace = px(667, 664);
 /// The tray once it has come in, and the place on it where each prop fades into the next.
 const Vec2 trayPlace = px(216, 500), propPlace = pxOffset(-28, 36);
 constexpr float propScale = 1.4f;
@@ -40,13 +40,13 @@ void addLyingBaby(Node& root, DiaperScene& scene) {
 
 /// `side` is 1 on the right and -1 on the left.
 SkeletonAnimation& addTape(Node& root, std::string name, float side) {
-    auto& tape = addSkeleton(root, std::move(name), "Diaper/tape", hips + pxOffset(side * 98, 6), 8, "close");
+    auto& tape = addSkeleton(root, std::move(name), "Diaper/tape", hips + pxOffset(side * 94, 2), 8, "close");
     tape.node().scale = Vec2(side, 1) * 1.15f;
     return tape;
 }
 
 Node& addSwipeArrow(Node& guide, const std::string& name, float side) {
-    Node& arrow = guide.addChild(name, hips + pxOffset(side * 270, 6));
+    Node& arrow = guide.addChild(name, hips + pxOffset(side * 270, 2));
     addSkeleton(arrow, "picture", "Diaper/arrow", Vec2(0), 9, "nudge").node().scale.x = side;
     addHintHand(arrow, "hint_" + name, {pxOffset(side * -200, 0), pxOffset(side * 20, 0)});
     return arrow;

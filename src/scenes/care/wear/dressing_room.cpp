@@ -49,7 +49,8 @@ void addWardrobe(Node& canvas, WearScene& scene) {
         auto& button = node.add<WearButton>();
         button.img = addImage(node, "icon", "");
         // Diapers share the trousers' button, so their own picture goes over it.
-        if (i < std::ssize(categories) && categories[i].idUI == "1y_diaper") addImage(node, "diaper", "Wear/diaper_badge");
+        if (i < std::ssize(categories) && categories[i].idUI == "1y_diaper")
+            addImage(node, "diaper", "Wear/diaper_badge");
         button.btn = makeButton(node);
         button.btn->Button().hitPadding = 0;
         scene.btnWears.emplace_back(button);
