@@ -1,11 +1,13 @@
 #include "bench/scene_costs.h"
 
+#include <GLES3/gl3.h>
 #include <fmt/core.h>
 
 #include <algorithm>
 
 #include "bench/stopwatch.h"
 #include "care/wear/data_wear.h"
+#include "engine/graphics/display.h"
 #include "engine/graphics/texture_memory.h"
 #include "engine/scene/catalogue.h"
 #include "engine/scene/scenes.h"
@@ -17,7 +19,7 @@
 namespace nursery::bench {
 namespace {
 
-constexpr int framesPlayed = 60 * 90, framesBetweenDraws = 60 * 5;
+constexpr int framesPlayed = 60 * 90, framesBetweenCounts = 30, framesBetweenDraws = 60 * 30;
 
 double percentile(std::vector<double> values, std::size_t percent) {
     std::sort(values.begin(), values.end());
@@ -49,20 +51,20 @@ private:
         Playtest game({.scene = "Empty", .baby = baby, .engine = {.size = size_}, .prepare = prepare});
         GameSceneManager::instance();
         game.step();
-        game.draw();
+        count(game);
         costs_.loadMs = std::min(costs_.loadMs, millisecondsOf(CLOCK_MONOTONIC, [&] { open(game); }));
         if (frames == 0) return;
 
         play(game, frames, unsigned(baby));
-        draw(game);
+        count(game);
         GameSceneManager::instance().OpenLoading();
         game.wait(0.1f);
-        draw(game);
+        count(game);
     }
 
     void open(Playtest& game) {
         for (const auto load = scenes::load(scene_); !load->isDone;) game.step();
-        draw(game);
+        game.draw();
     }
 
     void play(Playtest& game, int frames, unsigned seed) {
@@ -73,11 +75,10 @@ private:
             const double took = millisecondsOf(CLOCK_THREAD_CPUTIME_ID, [&] { game.step(); });
             if (scenes::activeName() != scene_) return;
             steps_.push_back(took);
-            if (++played % framesBetweenDraws != 75) return;
-            draw(game);
-            frames_.push_back(millisecondsOf(CLOCK_PROCESS_CPUTIME_ID, [&] { draw(game); }));
-            if (!shots_.empty() && frames_.size() % 6 == 0)
-                game.shot(fmt::format("{}/{}-{}.png", shots_, scene_, frames_.size() / 6));
+            if (++played % framesBetweenCounts == 0) count(game);
+            if (played % framesBetweenDraws != framesBetweenDraws / 2) return;
+            frames_.push_back(millisecondsOf(CLOCK_PROCESS_CPUTIME_ID, [&] { game.draw(); }));
+            if (!shots_.empty()) game.shot(fmt::format("{}/{}-{}.png", shots_, scene_, frames_.size()));
         };
         // The first scenes move on by themselves, so they are opened again, but not without end.
         for (int opened = 1; played < frames && opened <= 3;) {
@@ -87,8 +88,12 @@ private:
         }
     }
 
-    void draw(Playtest& game) {
+    /// Goes through all of drawing but the pixels, which would take most of the benchmark's time.
+    void count(Playtest& game) {
+        Display::current();
+        glEnable(GL_RASTERIZER_DISCARD);
         costs_.drawCalls = std::max(costs_.drawCalls, game.draw());
+        glDisable(GL_RASTERIZER_DISCARD);
         costs_.textureMiB = std::max(costs_.textureMiB, double(textureMemory::bytes()) / (1 << 20));
     }
 

@@ -118,10 +118,8 @@ void reportTour(const std::vector<std::string>& scenes) {
         display.present();
         game.wait(0.5f);
         display.present();
-        for (int gesture = 0; gesture < 8; ++gesture) {
-            player.act();
-            if (gesture % 4 == 3) display.present();
-        }
+        for (int gesture = 0; gesture < 8; ++gesture) player.act();
+        display.present();
         resident.push_back(statusMiB(getpid(), "VmRSS:"));
     }
 

@@ -14,11 +14,6 @@ namespace {
 constexpr int unitCount = 8;
 constexpr int noUnit = -1;
 
-// A software renderer reads every unit of a call for every pixel. So while the frame has calls to spare, a call ends
-// before its needless reads come to this share of the view, and large sprites share theirs with no other texture.
-constexpr float mostWaste = 0.15f;
-constexpr int spareCalls = 16;
-
 Rect boundsOf(std::span<const Vertex> vertices, Vec2 Vertex::*member) {
     Rect bounds{vertices[0].*member, vertices[0].*member};
     for (const Vertex& vertex : vertices)
@@ -39,6 +34,12 @@ std::array<std::uint8_t, 4> premultiplied(Color color) {
     const float alpha = std::clamp(color.a, 0.0f, 1.0f) * 255;
     const auto scaled = [&](float channel) { return std::uint8_t(std::clamp(channel, 0.0f, 1.0f) * alpha + 0.5f); };
     return {scaled(color.r), scaled(color.g), scaled(color.b), scaled(1)};
+}
+
+/// A software renderer compiles a program anew for each mixture of kinds of texture, which stops play for a moment.
+/// So only textures of the usual kind share a call.
+bool isOrdinary(const Texture& texture) {
+    return texture.storage().mipmapped && !texture.repeats;
 }
 
 bool isPlain(const Material& material) {
@@ -71,7 +72,7 @@ GlBatch::GlBatch() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     // Now, rather than with a stutter in the middle of play.
-    for (int units = 0; units <= unitCount; ++units) shaders_.use({units});
+    for (const int units : {1, unitCount}) shaders_.use({units});
 }
 
 void GlBatch::begin(const Rect& viewport, const Rect& view, Color background) {
@@ -101,25 +102,22 @@ void GlBatch::sprite(const Sprite& sprite, const Affine& toWorld, Color tint, co
 void GlBatch::triangles(const TexturePtr& texture, std::span<const Vertex> vertices,
                         std::span<const std::uint16_t> indices, const Material* material) {
     if (std::none_of(vertices.begin(), vertices.end(), [](const Vertex& vertex) { return vertex.color.a > 0; })) return;
-    const float shownArea = areaOf(intersection(boundsOf(vertices, &Vertex::position), view_));
-    if (!(shownArea > 0)) return;
+    if (!(areaOf(intersection(boundsOf(vertices, &Vertex::position), view_)) > 0)) return;
 
     if (material && !isPlain(*material)) {
         drawMaterial(texture, vertices, indices, *material);
     } else {
-        append(vertices, indices, unitFor(texture, shownArea / areaOf(view_)));
+        append(vertices, indices, unitFor(texture));
     }
 }
 
-int GlBatch::unitFor(const TexturePtr& texture, float share) {
-    const auto place = [&] { return std::find(textures_.begin(), textures_.end(), texture); };
-    const bool isNew = texture && place() == textures_.end();
-    const int needed = int(textures_.size()) + isNew;
-    const bool costly = (covered_ + share) * float(needed - 1) > mostWaste && drawCalls_ < spareCalls;
-    if (needed > unitCount || costly) flush();
-
-    covered_ += share;
+int GlBatch::unitFor(const TexturePtr& texture) {
     if (!texture) return noUnit;
+    const auto place = [&] { return std::find(textures_.begin(), textures_.end(), texture); };
+    if (place() == textures_.end() && !textures_.empty() &&
+        (textures_.size() == unitCount || !isOrdinary(*texture) || !isOrdinary(*textures_[0]))) {
+        flush();
+    }
     if (place() == textures_.end()) textures_.push_back(texture);
     return int(place() - textures_.begin());
 }
@@ -157,6 +155,8 @@ void GlBatch::drawMaterial(const TexturePtr& texture, std::span<const Vertex> ve
 
 void GlBatch::flush() {
     if (corners_.empty()) return;
+    if (textures_.empty()) textures_ = {white_};
+    if (textures_.size() > 1) textures_.resize(unitCount, white_);
     shaders_.use({.units = int(textures_.size()), .cutOut = writingMask_});
     submit();
 }
@@ -175,7 +175,6 @@ void GlBatch::submit() {
     corners_.clear();
     indices_.clear();
     textures_.clear();
-    covered_ = 0;
 }
 
 // The stencil holds the number of open masks that each pixel is inside.

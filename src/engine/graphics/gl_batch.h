@@ -35,8 +35,8 @@ private:
         std::int32_t unit;
     };
 
-    /// The unit that a texture has in the coming call, which may have to be a new one for this share of the view.
-    int unitFor(const TexturePtr& texture, float share);
+    /// The unit that a texture has in the coming call, which may have to be a new one.
+    int unitFor(const TexturePtr& texture);
     void append(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices, int unit);
     void drawMaterial(const TexturePtr& texture, std::span<const Vertex> vertices,
                       std::span<const std::uint16_t> indices, const Material& material);
@@ -48,7 +48,8 @@ private:
     void applyClip() const;
 
     Shaders shaders_;
-    TexturePtr white_ = Texture::create(1, 1, Color::white());
+    /// Fills idle units, so its size is of the usual kind: no power of two.
+    TexturePtr white_ = Texture::create(12, 12, Color::white());
 
     Rect viewport_, view_;
     int drawCalls_ = 0;
@@ -60,7 +61,6 @@ private:
     std::vector<Corner> corners_;
     std::vector<std::uint32_t> indices_;
     std::vector<TexturePtr> textures_;
-    float covered_ = 0; ///< As a share of the view.
 };
 
 } // namespace nursery

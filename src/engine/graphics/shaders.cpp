@@ -3,12 +3,13 @@
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 
+#include <array>
 #include <stdexcept>
 
 namespace nursery {
 namespace {
 
-constexpr const char* vertexSource = R"(#version 300 es
+constexpr const char* vertexSource = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 cornerUv;
 layout(location = 2) in vec4 cornerTint;
@@ -24,7 +25,7 @@ void main() {
 })";
 
 // With this bias, art at its usual size is read from the full picture alone and stays crisp.
-constexpr const char* fragmentStart = R"(#version 300 es
+constexpr const char* fragmentStart = R"(
 precision highp float;
 const float bias = -0.6;
 in vec2 uv;
@@ -51,10 +52,19 @@ constexpr const char* materialBody = R"(
     color.rgb *= paint.rgb + 1.0 - paint.a;
 )";
 
+/// Mesa's software renderer takes every branch for every pixel, so a chain of `if` would read all units. But it shades
+/// one triangle at a time, which makes it safe there, and only there, to index the samplers by a triangle's unit.
+bool indexesSamplers() {
+    const auto text = [](GLenum name) { return std::string_view(reinterpret_cast<const char*>(glGetString(name))); };
+    return text(GL_RENDERER).starts_with("llvmpipe") && text(GL_VERSION).starts_with("OpenGL ES 3.2");
+}
+
 std::string fragmentSource(Shaders::Variant variant) {
     std::string source = fragmentStart;
     if (variant.material) {
         source += materialBody;
+    } else if (variant.units > 1 && indexesSamplers()) {
+        source += "vec4 read = texture(pictures[max(unit, 0)], uv, bias);\nif (unit >= 0) color = read;\n";
     } else {
         for (int unit = 0; unit < variant.units; ++unit)
             source += fmt::format("if (unit == {0}) color = texture(pictures[{0}], uv, bias);\n", unit);
@@ -66,7 +76,8 @@ std::string fragmentSource(Shaders::Variant variant) {
 
 void attach(GLuint program, GLenum stage, const char* source) {
     const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    const std::array lines{indexesSamplers() ? "#version 320 es" : "#version 300 es", source};
+    glShaderSource(shader, lines.size(), lines.data(), nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
