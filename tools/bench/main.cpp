@@ -22,12 +22,13 @@ std::vector<std::string> allScenes() {
 }
 
 void printTable(const std::vector<std::string>& scenes, Vec2 size, const std::string& shots) {
-    fmt::print("| {:<20} | step p99 ms | draw calls | load ms | textures MiB | frame CPU ms |\n", "scene");
-    fmt::print("|---|--:|--:|--:|--:|--:|\n");
+    fmt::print("| {:<20} | step p99 ms | draw calls | load ms | load CPU ms | textures MiB | frame CPU ms |\n",
+               "scene");
+    fmt::print("|---|--:|--:|--:|--:|--:|--:|\n");
     for (const std::string& scene : scenes) {
         const bench::SceneCosts costs = bench::measureScene(scene, size, shots);
-        fmt::print("| {:<20} | {:11.3f} | {:10} | {:7.0f} | {:12.1f} | {:12.1f} |{}\n", scene, costs.stepMs,
-                   costs.drawCalls, costs.loadMs, costs.textureMiB, costs.frameMs,
+        fmt::print("| {:<20} | {:11.3f} | {:10} | {:7.0f} | {:11.0f} | {:12.1f} | {:12.1f} |{}\n", scene, costs.stepMs,
+                   costs.drawCalls, costs.loadMs, costs.loadCpuMs, costs.textureMiB, costs.frameMs,
                    costs.withinBudget() ? "" : " over budget");
         std::fflush(stdout);
     }

@@ -52,7 +52,10 @@ private:
         GameSceneManager::instance();
         game.step();
         count(game);
-        costs_.loadMs = std::min(costs_.loadMs, millisecondsOf(CLOCK_MONOTONIC, [&] { open(game); }));
+        const auto load = [&] {
+            costs_.loadMs = std::min(costs_.loadMs, millisecondsOf(CLOCK_MONOTONIC, [&] { open(game); }));
+        };
+        costs_.loadCpuMs = std::min(costs_.loadCpuMs, millisecondsOf(CLOCK_PROCESS_CPUTIME_ID, load));
         if (frames == 0) return;
 
         play(game, frames, unsigned(baby));

@@ -14,6 +14,8 @@ struct SceneCosts {
     /// From asking for the scene until its first frame is drawn, with none of its pictures in memory; the best of
     /// three.
     double loadMs = 1e9;
+    /// The same in processor time, summed over all threads, which holds on a busy machine too.
+    double loadCpuMs = 1e9;
     /// The most that the device holds, the overlay of the scene's way in and out included.
     double textureMiB = 0;
     /// Processor time of the median drawn frame, summed over all threads.

@@ -8,6 +8,10 @@ void premultiply(Bitmap& bitmap) {
     for (std::uint8_t *pixel = bitmap.bytes.data(), *end = pixel + bitmap.bytes.size(); pixel != end; pixel += 4) {
         const unsigned alpha = pixel[3];
         if (alpha == 255) continue;
+        if (alpha == 0) {
+            std::fill_n(pixel, 3, 0);
+            continue;
+        }
         for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * alpha + 127) / 255;
     }
 }

@@ -1,7 +1,9 @@
 #include "engine/graphics/png.h"
 
 #include <SDL_image.h>
+#include <libpng/png.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -22,16 +24,6 @@ void startCodec() {
     [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG);
 }
 
-/// A few damaged bytes must not make the decoder ask for gigabytes.
-void checkHeader(std::string_view png) {
-    if (png.size() < 24 || !png.starts_with("\x89PNG\r\n\x1a\n")) throw std::runtime_error("not a PNG");
-    for (const std::size_t offset : {16, 20}) {
-        std::uint32_t side = 0;
-        std::memcpy(&side, &png[offset], sizeof side);
-        if (SDL_SwapBE32(side) > longestSide) throw std::runtime_error("the picture is too large");
-    }
-}
-
 std::uint8_t* rowFromBottom(const SDL_Surface& surface, int y) {
     return static_cast<std::uint8_t*>(surface.pixels) + std::ptrdiff_t(surface.h - 1 - y) * surface.pitch;
 }
@@ -39,19 +31,20 @@ std::uint8_t* rowFromBottom(const SDL_Surface& surface, int y) {
 } // namespace
 
 Bitmap decodePng(std::string_view png) {
-    checkHeader(png);
-    startCodec();
-    SurfacePtr surface = owned(IMG_LoadTyped_RW(SDL_RWFromConstMem(png.data(), int(png.size())), 1, "PNG"));
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface = owned(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    // Straight into the bitmap: a surface in between would double the memory and much of the time that a load takes.
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> reading(&image, png_image_free);
+    if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) throw std::runtime_error("not a PNG");
+    // A few damaged bytes must not make the decoder ask for gigabytes.
+    if (std::max(image.width, image.height) > longestSide) throw std::runtime_error("the picture is too large");
 
-    Bitmap bitmap{surface->w, surface->h};
-    const std::size_t rowBytes = std::size_t(bitmap.width) * 4;
-    bitmap.bytes.reserve(rowBytes * bitmap.height);
-    for (int y = 0; y < bitmap.height; ++y) {
-        const std::uint8_t* row = rowFromBottom(*surface, y);
-        bitmap.bytes.insert(bitmap.bytes.end(), row, row + rowBytes);
-    }
+    image.format = PNG_FORMAT_RGBA;
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    Bitmap bitmap{int(image.width), int(image.height)};
+    bitmap.bytes.resize(std::size_t(bitmap.width) * bitmap.height * 4);
+    const int rowsFromBottom = -4 * bitmap.width;
+    if (!png_image_finish_read(&image, nullptr, bitmap.bytes.data(), rowsFromBottom, nullptr))
+        throw std::runtime_error(image.message);
     return bitmap;
 }
 
