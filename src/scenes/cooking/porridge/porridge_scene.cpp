@@ -15,11 +15,11 @@ public:
 
     void onUpdate() override {
         // Wheat, rice, corn, banana and apple.
-        static const std::map<std::string, Color, std::less<>> colours{{"1", Color::hex(0xf6dcb4)},
+        static const std::map<std::string, Color, std::less<>> colours{{"1", Color::hex(0xfdeec9)},
                                                                        {"2", Color::white()},
                                                                        {"3", Color::hex(0xffd765)},
                                                                        {"4", Color::hex(0xfff3a6)},
-                                                                       {"5", Color::hex(0xffcfc8)}};
+                                                                       {"5", Color::hex(0xe2f5b4)}};
         const auto found = colours.find(bowl->findAttachment("xbox")->name);
         if (found == colours.end()) return;
         for (const char* name : {"flour", "heap", "paste", "mash"}) {
@@ -53,7 +53,7 @@ void buildPorridgeScene(Node& root) {
     scene.endSpoonDragAA = addMarker(root, "stir end", px(780, 440));
 
     scene.listEfx_LacBot = {effects::puff(root, {.at = px(240, 310), .scale = 0.6f, .colors = {flour}})};
-    ParticleSystem& dust = effects::puff(root, {.at = px(650, 430), .scale = 0.8f, .colors = {flour}});
+    ParticleSystem& dust = effects::puff(root, {.at = px(645, 450), .scale = 0.55f, .colors = {flour}});
     dust.settings.bursts = {{4, 0.2f}, {4, 0.55f}, {4, 0.9f}};
     dust.settings.duration = 1;
     dust.settings.direction = {10, 170};
