@@ -26,8 +26,8 @@ void buildHub(Node& scene) {
     addSkeleton(scene, "scenery", "Hub/scenery", px(0, 0), 0, "breeze");
     Node& canvas = addCanvas(scene);
     const std::vector<Ref<BabyManager>> babies{
-        addHubBaby(scene, boy_1y, px(212, 710), 8), addHubBaby(scene, girl_3y, px(512, 682), 2),
-        addHubBaby(scene, boy_3y, px(826, 682), 4), addHubBaby(scene, girl_1y, px(1122, 710), 6)};
+        addHubBaby(scene, boy_1y, px(204, 710), 8), addHubBaby(scene, girl_3y, px(502, 682), 2),
+        addHubBaby(scene, boy_3y, px(806, 682), 4), addHubBaby(scene, girl_1y, px(1136, 710), 6)};
 
     // After the babies, so that their greetings do not replace what it has them play.
     MenuScene& hub = scene.addChild("MenuScene").add<MenuScene>();
