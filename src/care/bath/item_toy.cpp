@@ -19,6 +19,7 @@ void ItemShowerPlayAnim::Select() {
     if (!isBathFree() || isSelect || scene().step < scene().GetMinStepCanPlay()) return;
     isSelect = isTut = true;
     beginUse(nameHand);
+    tween::scale(node(), scaleInHand, moveSeconds);
     tween::move(node(), posTarget->worldPosition(), moveSeconds).onComplete(this, &ItemShowerPlayAnim::handOver);
     ++scene().step;
 }
@@ -39,6 +40,7 @@ void ItemShowerPlayAnim::UnSelect() {
     SoundManager::Ins().StopSound();
     isSelect = false;
     node().setWorldPosition(poStart);
+    node().scale = Vec2(1);
     node().setActive(true);
     if (const auto* look = node().get<ItemShowerAttachment>()) look->GetNameAnim().onUnSetAttachment();
     // Otherwise the toy would be on its shelf and in the baby's hands at once.

@@ -36,6 +36,8 @@ public:
     bool isSelect = false;
     Ref<Node> posTarget;
     Vec2 poStart{0};
+    /// What it grows to on its way, to be as big as in the baby's clip.
+    float scaleInHand = 1;
     /// It has been hinted or used.
     bool isTut = false;
     AudioType audioTypePlaying{};

@@ -19,7 +19,7 @@ void finishStep(int step) {
 
 void offerDiapers() {
     DiaperScene::Ins->UiItemGroup->ShowItemGroup();
-    SoundManager::Ins().PlaySoundOneTime(AudioType::Diaper_Complete);
+    SoundManager::Ins().PlaySound(AudioType::Diaper_Complete);
 }
 
 } // namespace
@@ -156,7 +156,7 @@ Routine ItemChalk::IUse() {
     finishStep(8);
     co_await seconds(0.3f);
     eff->restart();
-    SoundManager::Ins().PlaySoundOneTime(AudioType::Diaper_Chalk);
+    SoundManager::Ins().PlaySound(AudioType::Diaper_Chalk);
     render->play(animUse);
     co_await seconds(2);
     DiaperScene::Ins->PlayAnimIdle();

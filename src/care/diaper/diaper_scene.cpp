@@ -92,7 +92,7 @@ void DiaperScene::ShowSuprise() {
     if (!isSwipeLeft || !isSwipeRight) return;
     HideTapes();
     SoundManager::Ins().StopSoundLoop();
-    SoundManager::Ins().PlaySoundOneTime(AudioType::Diaper_Baby_Lock);
+    SoundManager::Ins().PlaySound(AudioType::Diaper_Baby_Lock);
     baby->play(animSuprise, true);
     diaperDirty->setActive(true);
     trash->setActive(true);

@@ -15,7 +15,7 @@ struct Toy {
     Vec2 at, target;
 };
 
-constexpr float shelfScale = 1.15f;
+constexpr float shelfScale = 1.15f, playScale = 1.06f * babyScale;
 
 /// The hand ends up on the last that has not been used. The flattest lies under the Next button.
 constexpr Toy toys[] = {
@@ -27,7 +27,7 @@ constexpr Toy toys[] = {
     {"crocodile", "casau", "PlayItemCrocodile", AudioType::Shower_play_boat, {1246, 203}, {442, 518}},
     {"octopus", "bachtuoc", "PlayItemOctopus", AudioType::Shower_bach_tuoc, {1252, 355}, {667, 512}},
     {"shark", "camap", "PlayItemShark", AudioType::Shower_shark, {1170, 664}, {442, 518}},
-    {"turtle", "rua", "PlayItemTurtle", AudioType::Shower_fish, {96, 664}, {850, 518}},
+    {"turtle", "rua", "PlayItemTurtle", AudioType::Shower_fish, {96, 664}, {865, 510}},
     {"duck", "thuyenvit", "PlayItemBoat", AudioType::Shower_boat_duck, {922, 258}, {667, 518}},
 };
 
@@ -42,6 +42,7 @@ ItemShowerPlayAnim& addToy(Node& root, const Toy& toy) {
     item.nameHand = toy.hint;
     item.audioTypePlaying = toy.sound;
     item.loop = true;
+    item.scaleInHand = playScale / shelfScale;
     item.posTarget = addMarker(root, "toy target", px(toy.target.x, toy.target.y));
     return item;
 }
