@@ -75,6 +75,14 @@ public:
         throw std::runtime_error(fmt::format("nursery has ended without \"{}\"", text));
     }
 
+    double processorMs() const {
+        clockid_t clock{};
+        timespec used{};
+        if (clock_getcpuclockid(process_, &clock) != 0 || clock_gettime(clock, &used) != 0)
+            throw std::runtime_error("cannot read the processor time of nursery");
+        return double(used.tv_sec) * 1e3 + double(used.tv_nsec) / 1e6;
+    }
+
     double peakMiB() const { return statusMiB(process_, "VmHWM:"); }
 
 private:
@@ -87,18 +95,20 @@ private:
 
 void reportStart() {
     std::vector<double> times;
-    double peakMiB = 0;
+    double peakMiB = 0, processorMs = 1e9;
     for (int run = 0; run < 5; ++run) {
         std::optional<RunningGame> game;
         times.push_back(millisecondsOf(CLOCK_MONOTONIC, [&] { game.emplace().waitForLine("Showing"); }));
+        processorMs = std::min(processorMs, game->processorMs());
         if (run > 0) continue;
         game->waitForLine("Showing \"Home\"");
         sleep(2);
         peakMiB = game->peakMiB();
     }
     const auto [best, worst] = std::minmax_element(times.begin(), times.end());
-    fmt::print("First picture of nursery: {:.0f} ms at best and {:.0f} ms at worst of 5 starts{}\n", *best, *worst,
-               verdict(*best <= 500));
+    fmt::print(
+        "First picture of nursery: {:.0f} ms at best and {:.0f} ms at worst of 5 starts ({:.0f} CPU ms at best){}\n",
+        *best, *worst, processorMs, verdict(*best <= 500));
     fmt::print("Resident, nursery up to the title: {:.0f} MiB at most{}\n", peakMiB, verdict(peakMiB <= 190));
 }
 

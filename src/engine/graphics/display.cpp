@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "engine/base/heap.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_pass.h"
 #include "engine/graphics/gl_batch.h"
@@ -48,6 +49,7 @@ void allocate(GLuint buffer, GLenum format, GLenum attachment, Vec2 size) {
 
 Display::Display(const std::string& title, Vec2 size, Mode mode) {
     if (opened) throw std::logic_error("two displays at once");
+    heap::configure();
     try {
         startVideo(mode == Mode::Offscreen);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

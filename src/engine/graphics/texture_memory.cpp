@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <future>
 #include <map>
+#include <utility>
 
 #include "engine/base/faults.h"
+#include "engine/base/heap.h"
 #include "engine/graphics/texture_storage.h"
 
 namespace nursery::textureMemory {
@@ -34,6 +36,7 @@ struct State {
     std::size_t bytes = 0;
     std::map<TexturePtr, std::future<Levels>> readings;
     std::uint64_t frame = 2;
+    bool trimDue = false;
 };
 
 State& state() {
@@ -149,6 +152,8 @@ void require(std::span<const TexturePtr> textures) {
 void endFrame() {
     ++state().frame;
     makeRoom(0);
+    // Only now, when the new scene's pictures have taken what they can of the old one's memory.
+    if (std::exchange(state().trimDue, false)) heap::trim();
     if (finishReadings()) readAhead();
 }
 
@@ -158,6 +163,7 @@ void dropUnheld() {
     for (const auto& [texture, resident] : state().residents)
         if (resident.kept.use_count() == 1) unheld.push_back(texture);
     for (Texture* texture : unheld) unload(*texture);
+    state().trimDue = true;
 }
 
 void unload(Texture& texture) {
