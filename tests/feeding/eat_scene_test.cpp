@@ -1,3 +1,4 @@
+#include <random>
 #include <set>
 
 #include "feeding/eat/food_menu.h"
@@ -171,6 +172,37 @@ TEST_F(MealRules, AMenuClickThatEndsAfterTheCakeIsTakenIsDropped) {
     wait(1);
     release();
     EXPECT_EQ(eatUp(), 3);
+}
+
+TEST_F(MealRules, AfterHastyTouchesTheMealCanStillBeFinished) {
+    const std::set<std::string> waysOut{"back", "wish", "fruits", "drink cereal", "pizza", "hamburger", "banh_mi"};
+    for (unsigned seed = 0; seed < 24; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 chance(seed);
+        sitDown(girl_3y);
+        Config::EAT_MAX_FOOD = 100;
+        for (int touch = 0; touch < 60; ++touch) {
+            const std::vector<Target> all = targets();
+            const Target target = all.at(chance() % all.size());
+            if (!waysOut.contains(target.name)) {
+                press(target.rect.centre());
+                if (target.name.starts_with("food") || target.name == "tissue") moveTo("mouth", 0.1f);
+                if (chance() % 12 == 0) wait(4.1f);
+                release();
+            }
+            wait(0.1f * float(chance() % 4));
+        }
+        // A press on something that is just leaving can land on a way out.
+        wait(2);
+        if (!EatScene::Ins) continue;
+        for (int step = 0; step < 40 && !sees("cakes"); ++step) {
+            if (sees("carton")) tap("carton");
+            if (sees("food*")) bite();
+            if (sees("tissue")) wipe();
+            wait(0.5f);
+        }
+        EXPECT_TRUE(sees("cakes"));
+    }
 }
 
 TEST_F(MealRules, TheDishMenuPagesByThree) {

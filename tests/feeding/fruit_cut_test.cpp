@@ -17,9 +17,11 @@ protected:
         return {};
     }
 
-    void cut() {
+    /// `done` is where the child says that the choice is made.
+    void cut(const Place& done = "close") {
         waitFor("duahau");
-        tap("close");
+        wait(0.6f);
+        tap(done);
         waitFor("knife");
         wait(0.4f);
         shot("cut_2_knife");
@@ -57,9 +59,9 @@ TEST_P(FruitCut, TheChosenFruitIsCutAndServed) {
     EXPECT_EQ(eatUp("cut_6_served"), 5);
     waitUntil([] { return Config::isCompleteQuestTemp; });
 
-    // A later visit starts from the same fruit, and the finish button presses itself.
+    // A later visit starts from the same fruit, a tap on that takes it, and the finish button presses itself.
     choose("fruits");
-    cut();
+    cut(pixelOf({-3, -0.5f}));
     fillPlate("duahau");
     waitForScene("Eat2", 8);
     waitFor("food*");

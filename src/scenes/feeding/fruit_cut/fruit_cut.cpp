@@ -10,7 +10,7 @@
 namespace nursery {
 namespace {
 
-constexpr float pieceScale = 1.2f;
+constexpr float pieceScale = 1.12f;
 
 void addBoard(Node& root, EatFruitCutScene& scene) {
     addSprite(root, "board", "FruitCut/board", px(370, 540));
@@ -64,6 +64,12 @@ UIItemGroup& addFruitPicker(Node& canvas) {
     close.require<Image>().sprite = Sprite::load(spriteOf(Icon::Tick));
     UiRect::of(close).setAnchoredPosition({-150, -36});
     close.add<Animator>("FruitCut/rocking");
+
+    // A child who has chosen reaches for the fruit or the knife, which says the same.
+    Node& board = addBlocker(addBox(picker.node(), "board area", {anchor::bottom, -300, -400}, {720, 680}), "board").node();
+    picker.UseCloseButton2 = true;
+    picker.btnClose2 = board.add<Button>();
+    clickOnPress(*picker.btnClose2);
     return picker;
 }
 
@@ -82,8 +88,8 @@ void buildFruitCut(Node& root) {
     addSprite(root, "plate", "FruitCut/plate", px(1012, 540));
     scene.listFruitCuts = {addPiece(root, 1, px(200, 490)), addPiece(root, 2, px(398, 500)),
                            addPiece(root, 3, px(572, 495))};
-    scene.listFruitShadows = {addOutline(root, 1, px(868, 516)), addOutline(root, 3, px(1020, 598)),
-                              addOutline(root, 2, px(1150, 500))};
+    scene.listFruitShadows = {addOutline(root, 1, px(862, 510)), addOutline(root, 3, px(1012, 596)),
+                              addOutline(root, 2, px(1162, 508))};
 }
 
 } // namespace nursery

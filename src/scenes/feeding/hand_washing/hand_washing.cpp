@@ -58,7 +58,7 @@ void addHands(Node& root, Eat_HandWashingScene& scene) {
     scene.handBlanket_Left = fitHand(scene, -1);
     scene.handBlanket_Right = fitHand(scene, 1);
     scene.listFinishedEfxs.emplace_back(effects::stars(hands, {.at = px(667, 470), .scale = 1.4f}));
-    scene.tutHandTargetTranform = addMarker(hands, "hint goal", px(667, 540));
+    scene.tutHandTargetTranform = addMarker(hands, "hint goal", px(510, 570));
 }
 
 /// A tool that is picked up by a generous area, and washes with a round one of `reach` world units.
