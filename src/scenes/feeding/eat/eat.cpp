@@ -46,7 +46,7 @@ void addBabyAtTable(Node& root, EatScene& scene) {
     scene.babyManager = baby;
 
     // These stay put while the head moves, so that a shaking head does not flicker in and out of them.
-    addRoundZone(root, "mouth", mouth, 0.5f, "MouthOpen");
+    addRoundZone(root, "mouth", mouth, 0.6f, "MouthOpen");
     addRoundZone(root, "lips", mouth, 0.3f, EatGiayLauItem::mouthTag);
     scene.endWashMouthTranform = addMarker(root, "hint end", mouth);
     scene.listEfxLauMieng = {effects::sparkleBurst(root, {.at = mouth, .scale = 1.5f}),

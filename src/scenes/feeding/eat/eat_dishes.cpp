@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <span>
 
 #include "engine/particles/particle_system.h"
@@ -52,6 +53,16 @@ Piece& makePiece(Node& node, Vec2 size, Vec2 middle = Vec2(0)) {
     return reportContacts(node).add<Piece>();
 }
 
+/// Shrinks a big food on its way to the mouth, where it would otherwise hide the whole face.
+class Perspective : public Component {
+public:
+    void onUpdate() override {
+        const auto& piece = node().require<EatPiece>();
+        const float lift = piece.isCheckMouseDown ? node().worldPosition().y - piece.origin_Pos.y : 0;
+        node().scale = Vec2(1 - 0.42f * std::clamp(lift / 2.4f, 0.0f, 1.0f));
+    }
+};
+
 /// Glints on what waits to be picked up, for the visits on which no hand points at it.
 void addGlints(EatCountedPiece& piece, Vec2 at, Vec2 area) {
     ParticleSystem& glints = effects::twinkles(piece.node(), {.at = at, .playOnEnable = true, .area = area});
@@ -94,6 +105,7 @@ public:
             return piece;
         };
         cake.itemCakeAllIn = addPiece("food cake", pxOffset(0, 36), {260, 220});
+        cake.itemCakeAllIn->node().add<Perspective>();
         for (const Vec2 foot : {pxOffset(-104, 22), pxOffset(104, 22), pxOffset(0, 50)}) {
             const std::string number = std::to_string(cake.listItemCake_OnebyOnes.size() + 1);
             auto& piece = addPiece("food cake " + number, foot, {116, 150});
@@ -204,6 +216,7 @@ private:
         SpriteRenderer& icon = addSprite(dish.node(), "food " + name, "", place, pieceOrder);
         Piece& piece = makePiece<Piece>(icon.node(), {300, 200});
         piece.icon = icon;
+        icon.node().add<Perspective>();
         const int first = Sprite::find("Eat/Food/" + name + "0") ? 0 : 1;
         piece.levels.resize(Piece::bites + 1);
         setLevels(dish.node(), std::span(piece.levels).subspan(first), name, first);

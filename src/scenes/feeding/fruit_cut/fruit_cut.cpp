@@ -66,7 +66,8 @@ UIItemGroup& addFruitPicker(Node& canvas) {
     close.add<Animator>("FruitCut/rocking");
 
     // A child who has chosen reaches for the fruit or the knife, which says the same.
-    Node& board = addBlocker(addBox(picker.node(), "board area", {anchor::bottom, -300, -400}, {720, 680}), "board").node();
+    Node& board =
+        addBlocker(addBox(picker.node(), "board area", {anchor::bottom, -300, -400}, {720, 680}), "board").node();
     picker.UseCloseButton2 = true;
     picker.btnClose2 = board.add<Button>();
     clickOnPress(*picker.btnClose2);
