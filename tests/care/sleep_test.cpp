@@ -5,6 +5,7 @@
 #include "care/sleep/mosquito.h"
 #include "care/sleep/sleep_scene.h"
 #include "care/teeth/step_manager.h"
+#include "care/teeth/step_manager.h"
 #include "engine/audio/clip.h"
 #include "engine/base/dice.h"
 #include "engine/storage/settings.h"
@@ -152,36 +153,68 @@ protected:
     }
 };
 
-TEST_F(Bedtime, TheTutorialLeadsALittleOneToItsSuggestion) {
-    options.prepare = [] { Config::currentSampleWearSleep = "1"; };
-    start("Sleep", BABY_TYPE::girl_1y);
+/// The whole evening, from the washstand on.
+class Evening : public Bedtime, public testing::WithParamInterface<BABY_TYPE> {
+protected:
+    void brushTeeth() {
+        const auto rubUntilStep = [&](const std::string& tool, const std::string& spot, int next) {
+            rub(tool, spot, [&] { return the<Teeth::StepManager>().currentStep == next; });
+        };
+        wait(1.5f);
+        tap("brush");
+        wait(2.3f);
+        tap("toothpaste");
+        wait(5);
+        rubUntilStep("brush", "teeth", 1);
+        wait(0.5f);
+        drag("cup", "teeth");
+        wait(6);
+        rubUntilStep("towel", "face", 3);
+        waitForScene("WearSleep");
+        wait(1.5f);
+    }
+
+    void tapThrough(const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            tap(name);
+            wait(1);
+        }
+    }
+
+    void goToBed() {
+        tap("next");
+        waitForScene("Sleep");
+        // The washstand has set it already.
+        Config::isCompleteQuestTemp = false;
+    }
+};
+FOR_EVERY_BABY(Evening);
+
+TEST_P(Evening, LeadsFromTheToothbrushToTheSuggestionAsTutorialAndOnALaterVisit) {
+    start("BrushTeeth", GetParam());
+    brushTeeth();
+    tapThrough({"samples", "sample 3"});
+    goToBed();
     followTutorial();
+    EXPECT_THAT(scene().baby->findAttachment("R_sleeve")->sprite.name(), testing::EndsWith("3"));
+    EXPECT_EQ(scene().baby->findAttachment("clothes/bear")->sprite.name(), "bear2");
+    EXPECT_EQ(scene().blanketRender->sprite.name(), "blanket2");
+    EXPECT_EQ(heard("Sleep_Yawn"), !Config::isOneYearOld());
+
+    restart();
+    brushTeeth();
+    tapThrough({"design", "choice 7FD0F5", "body1", "right", "left", "tick"});
+    goToBed();
+    ASSERT_FALSE(SleepScene::IsTutorial());
+    tuckIn();
+    shot("painted");
+    EXPECT_TRUE(scene().baby->materialOf("pyjama/body1")->texture("_MainTexMiddle"));
+    choose("blanket", "3");
+    chooseBear();
+    sleepAndWake(true);
     const std::string next = nameOf(scene().currBabyOrderInfo.nameScene);
     tap("suggestion");
     waitForScene(next);
-}
-
-TEST_F(Bedtime, TheTutorialLeadsABigOneToItsSuggestion) {
-    options.prepare = [] { Config::currentSampleWearSleep = "1"; };
-    options.engine.seed = 3;
-    start("Sleep", BABY_TYPE::boy_3y);
-    followTutorial();
-    EXPECT_TRUE(heard("Sleep_Yawn"));
-}
-
-TEST_F(Bedtime, RunsFromTheToothbrushToTheSuggestionOnAFirstAndALaterEvening) {
-    for (const BABY_TYPE baby : {BABY_TYPE::boy_1y, BABY_TYPE::girl_3y}) {
-        start("BrushTeeth", baby);
-        getReadyForBed();
-        followTutorial();
-
-        restart();
-        getReadyForBed();
-        tuckIn();
-        choose("blanket", "3");
-        chooseBear();
-        sleepAndWake(true);
-    }
 }
 
 TEST_F(Bedtime, LaterVisitsEndWithAndWithoutWindowSheepAndMosquitoes) {
