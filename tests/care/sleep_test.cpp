@@ -2,9 +2,7 @@
 
 #include <set>
 
-#include "care/sleep/mosquito.h"
 #include "care/sleep/sleep_scene.h"
-#include "care/teeth/step_manager.h"
 #include "care/teeth/step_manager.h"
 #include "engine/audio/clip.h"
 #include "engine/base/dice.h"
@@ -38,23 +36,6 @@ protected:
             Config::currentSampleWearSleep = "2";
         };
         start("Sleep", baby);
-    }
-
-    /// From the sink to the bedroom.
-    void getReadyForBed() {
-        const auto sinkStep = [&] { return the<Teeth::StepManager>().currentStep; };
-        wait(1.5f);
-        tap("brush");
-        wait(2.3f);
-        tap("toothpaste");
-        wait(4.5f);
-        rub("brush", "teeth", [&] { return sinkStep() == 1; });
-        drag("cup", "teeth");
-        waitUntil([&] { return sinkStep() == 2; }, "the end of the rinse");
-        rub("towel", "face", [&] { return sinkStep() == 3; });
-        waitForScene("WearSleep");
-        for (const std::string target : {"samples", "sample 3", "next"}) wait(1), tap(target);
-        waitForScene("Sleep");
     }
 
     void tuckIn() {

@@ -167,7 +167,7 @@ void SleepScene::picked(UIItemBase* cell, Config::Item_State state) {
     if (currentIdItem == ItemId::bear) {
         pickedBear(*cell);
     } else if (currentIdItem == ItemId::blanket) {
-        blanketRender->sprite = iconBlanketOpen.at(std::stoi(cell->id) - 1);
+        blanketRender->sprite = Sprite::load(iconBlanketOpen.at(std::stoi(cell->id) - 1));
         stepManager->CompleteStep(true);
     }
 }

@@ -18,8 +18,8 @@ public:
     std::string slotBear;
 
     Ref<SpriteRenderer> blanketRender;
-    /// The blanket's looks, by picker id - 1.
-    std::vector<Sprite> iconBlanketOpen;
+    /// The blanket's looks, by picker id - 1: resource paths, so that only the one in use is loaded.
+    std::vector<std::string> iconBlanketOpen;
     Ref<Node> bed;
     Ref<Animator> animLight;
     Ref<ItemClock> itemClock;

@@ -18,7 +18,7 @@ namespace {
 using namespace bedroom;
 using namespace Sleep;
 
-const Vec2 windowAt = px(276, 178), lampAt = px(312, 488), clockAt = px(140, 488), basketAt = px(1050, 600);
+const Vec2 windowAt = px(276, 178), lampAt = px(312, 488), clockAt = px(140, 488), basketAt = px(1040, 600);
 
 std::string ownSprite(const char* name) {
     return (Config::isBoy() ? "Sleep/boy/" : "Sleep/girl/") + std::string(name);
@@ -43,8 +43,7 @@ void addBed(Node& root, SleepScene& scene) {
     scene.animWakeUp = "sleep/wake";
     scene.animIdle = "sleep/awake";
 
-    for (int look = 1; look <= 5; ++look)
-        scene.iconBlanketOpen.push_back(Sprite::load("Sleep/blanket" + std::to_string(look)));
+    for (int look = 1; look <= 5; ++look) scene.iconBlanketOpen.push_back("Sleep/blanket" + std::to_string(look));
     const std::string chosen = DataItemGroup::load("Data/Sleep/DataItemGroupBlanket").chosenId();
     scene.blanketRender = addSprite(bed, "blanket", "Sleep/blanket" + chosen, pxOffset(0, -208), blanket);
     scene.blanketRender->node().scale.x = 0.97f;

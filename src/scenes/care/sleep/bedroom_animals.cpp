@@ -14,12 +14,12 @@ namespace {
 
 constexpr int sheepLayer = 9;
 
-/// Keeps its node on another without turning or scaling with it.
+/// Keeps its node just below another without turning or scaling with it.
 class Beside : public Component {
 public:
     Ref<Node> leader;
 
-    void onUpdate() override { node().setWorldPosition(leader->worldPosition()); }
+    void onUpdate() override { node().setWorldPosition(leader->worldPosition() + pxOffset(0, 40)); }
 };
 
 void buildLeap(Node& node) {

@@ -9,7 +9,7 @@ namespace {
 
 using namespace Sleep;
 
-const Vec2 boxAt = px(1052, 278), bookAt = px(1226, 278), carouselAt = px(1228, 722), turtleAt = px(236, 728);
+const Vec2 boxAt = px(1052, 278), bookAt = px(1226, 278), carouselAt = px(1220, 730), turtleAt = px(236, 728);
 
 template <class Toy>
 Toy& addToy(Node& root, const char* name, const char* rig, Vec2 at, int step, Vec2 size) {
@@ -22,11 +22,11 @@ Toy& addToy(Node& root, const char* name, const char* rig, Vec2 at, int step, Ve
 
 void addNotes(Node& toy, float height) {
     ParticleSettings& notes =
-        effects::notes(toy.addChild("notes", pxOffset(0, -height)), {.order = glow, .playOnEnable = true}).settings;
+        effects::notes(toy.addChild("notes", pxOffset(0, -height)), {.order = toys - 1, .playOnEnable = true}).settings;
     notes.bursts.clear();
     notes.rate = 2;
     notes.loop = true;
-    notes.area = pxSize(170, 30);
+    notes.area = pxSize(280, 30);
 }
 
 void addBook(Node& root, int step) {
