@@ -59,6 +59,7 @@ private:
         if (frames == 0) return;
 
         play(game, frames, unsigned(baby));
+        if (scenes::activeName() != scene_) open(game);
         count(game);
         GameSceneManager::instance().OpenLoading();
         game.wait(0.1f);
@@ -79,7 +80,7 @@ private:
             if (scenes::activeName() != scene_) return;
             steps_.push_back(took);
             if (++played % framesBetweenCounts == 0) count(game);
-            if (played % framesBetweenDraws != framesBetweenDraws / 2) return;
+            if (played % framesBetweenDraws != framesBetweenDraws / 2 && !frames_.empty()) return;
             frames_.push_back(millisecondsOf(CLOCK_PROCESS_CPUTIME_ID, [&] { game.draw(); }));
             if (!shots_.empty()) game.shot(fmt::format("{}/{}-{}.png", shots_, scene_, frames_.size()));
         };

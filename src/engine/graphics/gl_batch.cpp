@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
 #include <cstddef>
 
 #include "engine/graphics/quad.h"
@@ -39,7 +40,8 @@ std::array<std::uint8_t, 4> premultiplied(Color color) {
 /// A software renderer compiles a program anew for each mixture of kinds of texture, which stops play for a moment.
 /// So only textures of the usual kind share a call.
 bool isOrdinary(const Texture& texture) {
-    return texture.storage().mipmapped && !texture.repeats;
+    return texture.storage().mipmapped && !texture.repeats && !std::has_single_bit(unsigned(texture.width())) &&
+           !std::has_single_bit(unsigned(texture.height()));
 }
 
 bool isPlain(const Material& material) {
