@@ -15,9 +15,9 @@ constexpr Color white = Color::white(), black = Color::black();
 
 /// A picture of upright stripes of equal width.
 TexturePtr stripes(const std::vector<Color>& colors) {
-    TexturePtr texture = Texture::create(32 * int(colors.size()), 4);
+    TexturePtr texture = Texture::create(36 * int(colors.size()), 6);
     for (int y = 0; y < texture->height(); ++y)
-        for (int x = 0; x < texture->width(); ++x) texture->setPixel(x, y, colors[x / 32]);
+        for (int x = 0; x < texture->width(); ++x) texture->setPixel(x, y, colors[x / 36]);
     return texture;
 }
 

@@ -63,6 +63,25 @@ TEST(Texture, AContentFileIsReadOnlyWhenDrawnAndABadOneIsNamed) {
     EXPECT_EQ(small->pixel(3, 3).a, 0);
 }
 
+TEST(Texture, ABackgroundArrivesWholeAndUprightAndATruncatedOneIsNamed) {
+    Engine engine({});
+    const TexturePtr source = Texture::create(10, 75);
+    for (int y = 0; y < 75; ++y)
+        for (int x = 0; x < 10; ++x) source->setPixel(x, y, {float(y) / 75, 0, 0});
+    const std::string png = source->toPng();
+    auto& renderer = scenes::activeRoot().add<SpriteRenderer>(Sprite());
+    const auto shown = [&](const std::string& name, std::string_view bytes) {
+        renderer.sprite = Sprite::of(Texture::ofContent(written(name, bytes), 10, 75), 10);
+        renderer.sprite.texture->storage().mipmapped = false;
+        return Display::current().capture();
+    };
+    const TexturePtr frame = shown("whole.png", png);
+    for (int y = 0; y < 75; ++y) EXPECT_NEAR(frame->pixel(667, y * 10 + 5).r, float(y) / 75, 0.01f) << y;
+
+    shown("cut.png", std::string_view(png).substr(0, png.size() - 40));
+    EXPECT_THAT(faults::all(), ElementsAre(HasSubstr("cut.png")));
+}
+
 bool isOnDevice(const TexturePtr& texture) {
     return texture->storage().deviceId != 0;
 }

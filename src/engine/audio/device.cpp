@@ -24,7 +24,7 @@ using device::VoiceId;
 using Chunk = std::shared_ptr<Mix_Chunk>;
 
 constexpr int channelCount = 32;
-constexpr std::size_t decodedBytesKept = 6 << 20;
+constexpr std::size_t decodedBytesKept = 4 << 20;
 /// Long enough that a stopped sound does not click.
 constexpr int stopMilliseconds = 25;
 /// Decoding a longer clip would hold up the frame, so a worker does it and the clip starts a moment later.

@@ -16,14 +16,16 @@ bool isBackground(const content::SpriteEntry& entry) {
 
 /// Of a background's two bakes, the coarse one is both smaller and crisper on a screen that shows no more than it has.
 const content::SpriteEntry* entryForScreen(std::string_view path) {
-    if (const content::SpriteEntry* coarse = content::findCoarseSprite(path)) {
-        const Vec2 density = screen::size() / Camera::designArea;
-        if (std::min(density.x, density.y) <= 1.05f) return coarse;
-    }
-    return content::findSprite(path);
+    const content::SpriteEntry* coarse = content::findCoarseSprite(path);
+    return coarse && !screenIsFine() ? coarse : content::findSprite(path);
 }
 
 } // namespace
+
+bool screenIsFine() {
+    const Vec2 density = screen::size() / Camera::designArea;
+    return std::min(density.x, density.y) > 1.05f;
+}
 
 Sprite Sprite::load(std::string_view path) {
     Sprite sprite = find(path);

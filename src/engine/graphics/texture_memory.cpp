@@ -9,7 +9,9 @@
 
 #include "engine/base/faults.h"
 #include "engine/base/heap.h"
+#include "engine/graphics/png_strips.h"
 #include "engine/graphics/texture_storage.h"
+#include "engine/storage/files.h"
 
 namespace nursery::textureMemory {
 namespace {
@@ -45,6 +47,11 @@ State& state() {
     return all;
 }
 
+std::size_t room() {
+    // A large screen shows the full bake of its background, which must not crowd out the rest.
+    return screenIsFine() ? roomInBytes * 3 / 2 : roomInBytes;
+}
+
 std::size_t bytesFor(const Texture& texture) {
     std::size_t total = 0;
     for (int level = 0; level <= (texture.storage().mipmapped ? lastMipmap : 0); ++level)
@@ -69,18 +76,42 @@ bool isOnlyInItsFile(const Texture& texture) {
     return texture.storage().stale && texture.storage().bitmap.bytes.empty();
 }
 
+bool suitsAnotherThread(const Texture& texture) {
+    return isOnlyInItsFile(texture) && texture.storage().mipmapped;
+}
+
 void startReading(const TexturePtr& texture) {
     if (state().readings.contains(texture)) return;
     // Where no thread is to be had, the file is read when its pixels are needed.
     state().readings[texture] = std::async(std::launch::async | std::launch::deferred, prepare, texture->storage());
 }
 
+/// A background goes from its file to the bound texture strip by strip, which spares a copy of its size.
+bool sendInStrips(const Texture& texture) {
+    const auto png = files::read(texture.storage().file);
+    if (!png) return false;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    return decodePngInStrips(*png, texture.width(), texture.height(), [](Bitmap& strip, int bottom) {
+        premultiply(strip);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bottom, strip.width, strip.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        strip.bytes.data());
+    });
+}
+
+void sendLevels(const TexturePtr& texture) {
+    auto reading = state().readings.extract(texture);
+    const Levels levels = reading && isOnlyInItsFile(*texture) ? reading.mapped().get() : prepare(texture->storage());
+    if (!levels.fault.empty()) faults::record(levels.fault);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, GLint(levels.bitmaps.size()) - 1);
+    for (GLint level = 0; const Bitmap& bitmap : levels.bitmaps) {
+        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bitmap.bytes.data());
+    }
+}
+
 void send(const TexturePtr& texture) {
     Texture::Storage& storage = texture->storage();
-    auto reading = state().readings.extract(texture);
-    const Levels levels = reading && isOnlyInItsFile(*texture) ? reading.mapped().get() : prepare(storage);
-    if (!levels.fault.empty()) faults::record(levels.fault);
-
     if (!storage.deviceId) {
         glGenTextures(1, &storage.deviceId);
         state().residents[texture.get()] = {bytesFor(*texture), storage.file.empty() ? nullptr : texture};
@@ -91,17 +122,13 @@ void send(const TexturePtr& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, storage.mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, GLint(levels.bitmaps.size()) - 1);
-    for (GLint level = 0; const Bitmap& bitmap : levels.bitmaps) {
-        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     bitmap.bytes.data());
-    }
+    if (storage.mipmapped || !isOnlyInItsFile(*texture) || !sendInStrips(*texture)) sendLevels(texture);
     storage.stale = false;
 }
 
 /// Unloads what has not been drawn for longest. What this frame or the last has drawn stays.
 void makeRoom(std::size_t needed) {
-    while (state().bytes + needed > roomInBytes) {
+    while (state().bytes + needed > room()) {
         Texture* oldest = nullptr;
         std::uint64_t drawn = state().frame - 1;
         for (const auto& [texture, resident] : state().residents) {
@@ -120,7 +147,7 @@ bool finishReadings() {
     while (!readings.empty()) {
         const TexturePtr texture = readings.begin()->first;
         if (readings.begin()->second.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return false;
-        if (state().bytes + bytesFor(*texture) <= roomInBytes) send(texture);
+        if (state().bytes + bytesFor(*texture) <= room()) send(texture);
         readings.erase(texture);
     }
     return true;
@@ -129,7 +156,7 @@ bool finishReadings() {
 void readAhead() {
     std::size_t started = 0;
     for (const TexturePtr& texture : heldContentTextures()) {
-        if (!isOnlyInItsFile(*texture) || state().bytes + started + bytesFor(*texture) > roomInBytes) continue;
+        if (!suitsAnotherThread(*texture) || state().bytes + started + bytesFor(*texture) > room()) continue;
         startReading(texture);
         started += bytesFor(*texture);
         if (started >= bytesReadAhead) return;
@@ -141,7 +168,7 @@ void readAhead() {
 void require(std::span<const TexturePtr> textures) {
     for (const TexturePtr& texture : textures) {
         texture->storage().lastDrawn = state().frame;
-        if (textures.size() > 1 && isOnlyInItsFile(*texture)) startReading(texture);
+        if (textures.size() > 1 && suitsAnotherThread(*texture)) startReading(texture);
     }
     for (const TexturePtr& texture : textures) {
         if (!texture->storage().deviceId) makeRoom(bytesFor(*texture));

@@ -8,7 +8,7 @@
 /// to what was drawn lately, and then to what a scene holds for later; the rest stays in its files.
 namespace nursery::textureMemory {
 
-/// Only the pictures of two frames in a row can take more than this.
+/// Only the pictures of two frames in a row can take more than this. A fine screen has half as much again.
 inline constexpr std::size_t roomInBytes = std::size_t(32) << 20;
 
 /// Gives the device the latest pixels of textures that are about to be drawn. Needs an open display.

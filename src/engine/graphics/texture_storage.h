@@ -32,6 +32,9 @@ struct PictureFile {
     static PictureFile read(const std::filesystem::path& file, int width, int height);
 };
 
+/// Whether the screen has more pixels than the design area, and so shows backgrounds from their full bake.
+bool screenIsFine();
+
 /// The content's textures that have a holder.
 std::vector<TexturePtr> heldContentTextures();
 
