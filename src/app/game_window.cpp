@@ -29,7 +29,7 @@ void GameWindow::run() {
         while (SDL_PollEvent(&event)) handle(event);
         screen::resize(display_.pixelSize());
         for (int steps = pacer.takeSteps(Pacer::Clock::now()); steps > 0; --steps) engine_.step();
-        if (engine_.isPaused()) continue;
+        if (engine_.isPaused() || scenes::activeName().empty()) continue;
         display_.present();
         if (shown != scenes::activeName()) {
             shown = scenes::activeName();

@@ -1,8 +1,10 @@
 #include <fmt/core.h>
 
+#include <future>
 #include <random>
 
 #include "app/game_window.h"
+#include "engine/storage/content.h"
 #include "engine/storage/data_folder.h"
 #include "scenes/game.h"
 
@@ -40,7 +42,10 @@ int main(int argc, char** argv) {
     }
 
     try {
+        // While the graphics driver loads. The engine then finds the content open, or tries again and says why not.
+        auto opening = std::async(std::launch::async, [] { content::open(content::locate()); });
         Display display("Little Nursery", options.size, fullscreen ? Display::Mode::Fullscreen : Display::Mode::Window);
+        opening.wait();
         options.size = display.pixelSize();
         if (options.dataFolder.empty()) options.dataFolder = dataFolder::defaultLocation();
         Engine engine(options);
