@@ -6,6 +6,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
+#include "scenes/care/pyjama/templates.h"
 #include "support/walkthrough.h"
 
 namespace nursery {
@@ -41,7 +42,7 @@ protected:
         wait(0.5f);
     }
 
-    /// A blue top with a heart 80 design pixels left of its middle, a yellow sleeve and a white bottom.
+    /// A blue top with a heart 80 of its pixels left of its middle, a yellow sleeve and a white bottom.
     void paintDesign() {
         click("choice 7FD0F5");
         shot("4_paint_hint");
@@ -51,7 +52,7 @@ protected:
         click("sticker tab");
         click("choice 1");
         const Vec2 sticker = waitFor("heart").rect.centre();
-        const float designPixel = (pixelOf({1, 0}).x - pixelOf({0, 0}).x) / pixelsPerUnit;
+        const float designPixel = (pixelOf({1, 0}).x - pixelOf({0, 0}).x) / pixelsPerUnit * pyjama::templateScale;
         drag(sticker, sticker + Vec2(-80, -20) * designPixel);
         wait(0.5f);
         click("grow sticker");

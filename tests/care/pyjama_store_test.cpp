@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "care/pyjama/color_utils.h"
 #include "care/pyjama/design_name.h"
 #include "care/pyjama/wear_sleep_scene.h"
@@ -82,7 +84,47 @@ TEST_F(PyjamaStore, ADesignWithAMissingOrUnreadablePictureIsLeftOut) {
 TEST_F(PyjamaStore, APartWithoutPaintIsSavedWhite) {
     ASSERT_FALSE(clothes().partDrawClothes[0]->GetTextureMain());
     clothes().SetAttachmentAndSaveFile();
-    EXPECT_EQ(clothes().LoadCollection().at(0).parts[0]->pixel(100, 100), Color::white());
+    EXPECT_EQ(clothes().loadDesign(listed()).value().parts[0]->pixel(100, 100), Color::white());
+}
+
+TEST_F(PyjamaStore, ManyDesignsAreListedSmallPagedThroughAndWornAtFullSize) {
+    for (int index = 0; index < 4; ++index)
+        ASSERT_TRUE(DrawClothes::SaveToCollection(*Texture::create(256, 256, red), folder() / "first", index));
+    constexpr std::size_t count = 50;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string name = designName::of(std::to_string(i));
+        std::filesystem::copy(folder() / "first", folder() / name);
+        clothes().SetCollectionName(name);
+    }
+    wait(1.2f);
+    tap("samples");
+    wait(0.7f);
+
+    const Node& list = the<WearSleepScene>().uiWearSleepSample->groupSample->node();
+    std::set<std::string> seen;
+    std::set<TexturePtr> textures;
+    while (sees("down")) {
+        tap("down");
+        wait(0.6f);
+        std::size_t drawn = 0;
+        for (const auto* cell : list.getAllInChildren<WearSleepItemCollection>()) {
+            if (!cell->picture->isActive()) continue;
+            ++drawn;
+            seen.insert(cell->id);
+            for (const auto& part : {cell->partRight, cell->partLeft, cell->partBody1, cell->partBody2})
+                for (const auto& [property, texture] : part->material->textures) textures.insert(texture);
+        }
+        EXPECT_LE(drawn, 12u);
+    }
+    EXPECT_EQ(seen.size(), count) << "the arrow jumps over none";
+    int bytes = 0;
+    for (const TexturePtr& texture : textures) bytes += texture->width() * texture->height() * 4;
+    EXPECT_LT(bytes, 5 << 20);
+
+    tap(targets("saved design").back().rect.centre());
+    wait(0.5f);
+    EXPECT_EQ(clothes().partDrawClothes[0]->GetTextureMain()->width(), 256);
+    EXPECT_EQ(Config::currentDrawWearSleep.at(0).paint->pixel(9, 9), red);
 }
 
 TEST(DesignName, IsStandardBase64) {

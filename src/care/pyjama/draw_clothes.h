@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 
 #include "care/pyjama/part_draw_clothes.h"
 
@@ -38,8 +39,10 @@ public:
     /// The same with shading, pattern and stickers baked in, and saves that under the name of this second.
     void SetAttachmentAndSaveFile();
 
-    /// The listed designs whose four pictures can be read.
+    /// The listed designs whose four pictures can be read, as thumbnails: a child may have saved very many.
     std::vector<SavedDesign> LoadCollection() const;
+    /// One design at its full size, if its four pictures can be read.
+    std::optional<SavedDesign> loadDesign(const std::string& name) const;
     std::vector<std::string> GetCollectionName() const;
     /// Lists a name, once.
     void SetCollectionName(const std::string& name);

@@ -19,6 +19,28 @@ std::string keyOf(const std::string& templateId) {
     return "DrawClothes_" + templateId;
 }
 
+/// A quarter as wide and high. Each pixel is the mean of those it stands for, so that fine patterns stay whole.
+TexturePtr thumbnailOf(Texture& picture) {
+    constexpr int block = 4, channels = 4;
+    const int width = picture.width() / block, height = picture.height() / block;
+    if (width == 0 || height == 0) return picture.copy();
+    TexturePtr small = Texture::create(width, height);
+    const std::uint8_t* from = picture.editPixels().data();
+    std::uint8_t* to = small->editPixels().data();
+    const int stride = picture.width() * channels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t* corner = from + block * (y * stride + x * channels);
+            for (int channel = 0; channel < channels; ++channel) {
+                int sum = 0;
+                for (int i = 0; i < block * block; ++i) sum += corner[i / block * stride + i % block * channels + channel];
+                *to++ = std::uint8_t(sum / (block * block));
+            }
+        }
+    }
+    return small;
+}
+
 } // namespace
 
 std::vector<std::string> DrawClothes::GetCollectionName() const {
@@ -53,13 +75,21 @@ void DrawClothes::save(const SavedDesign& design) {
     SetCollectionName(design.name);
 }
 
+std::optional<SavedDesign> DrawClothes::loadDesign(const std::string& name) const {
+    if (!designName::isValid(name)) return {};
+    SavedDesign design{.name = name};
+    for (int index = 0; index < partCount; ++index) design.parts[index] = LoadLocalFile(folderOf(name), index);
+    if (std::ranges::count(design.parts, nullptr) > 0) return {};
+    return design;
+}
+
 std::vector<SavedDesign> DrawClothes::LoadCollection() const {
     std::vector<SavedDesign> designs;
     for (const std::string& name : GetCollectionName()) {
-        if (!designName::isValid(name)) continue;
-        SavedDesign design{.name = name};
-        for (int index = 0; index < partCount; ++index) design.parts[index] = LoadLocalFile(folderOf(name), index);
-        if (std::ranges::count(design.parts, nullptr) == 0) designs.push_back(std::move(design));
+        std::optional<SavedDesign> design = loadDesign(name);
+        if (!design) continue;
+        for (TexturePtr& part : design->parts) part = thumbnailOf(*part);
+        designs.push_back(std::move(*design));
     }
     return designs;
 }

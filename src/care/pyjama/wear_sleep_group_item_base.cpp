@@ -1,6 +1,7 @@
 #include "care/pyjama/wear_sleep_group_item_base.h"
 
 #include "engine/tween/tween.h"
+#include "engine/ui/layout.h"
 
 namespace nursery {
 namespace {
@@ -109,7 +110,10 @@ void WearSleepGroupItemBase::scrollTo(bool vertical, float position) {
 }
 
 void WearSleepGroupItemBase::page(bool vertical, float direction) {
-    const float step = 2.0f * float(numOfRowCol) / float(std::max(countItem, 1));
+    // `countItem` leaves the saved designs out, so its step alone would jump over all but the last of them.
+    const float window = UiRect::of(scrollRect->node()).size()[vertical] - content->require<GridLayout>().padding[vertical];
+    const float hidden = (UiRect::of(*content).size() - UiRect::of(scrollRect->node()).size())[vertical];
+    const float step = std::min(2.0f * float(numOfRowCol) / float(std::max(countItem, 1)), window / std::max(hidden, 1.0f));
     const float position = vertical ? scrollRect->verticalPosition() : scrollRect->horizontalPosition();
     scrollTo(vertical, glm::clamp(position + direction * step, 0.0f, 1.0f));
 }

@@ -4,6 +4,7 @@
 
 #include "care/pyjama/wear_sleep_scene.h"
 #include "engine/base/strings.h"
+#include "engine/ui/layout.h"
 
 namespace nursery {
 namespace {
@@ -28,6 +29,11 @@ void WearSleepGroupItem::ShowItemsGroup(const std::string& name) {
 }
 
 void WearSleepGroupItem::InitListYowlItems() {
+    GridLayout& grid = content->require<GridLayout>();
+    grid.columns = std::max((countItem + 1) / 2, 1);
+    grid.cellSize.x =
+        (UiRect::of(*content).size().x - 2 * grid.padding.x + grid.spacing.x) / float(grid.columns) - grid.spacing.x;
+
     std::vector<Node*> cells;
     for (const WearSleepDataInfo& item : dataItemGroup.items)
         cells.push_back(&SpawnItem(item.id, item.icon, itemPrefab));
@@ -55,9 +61,10 @@ void WearSleepGroupOfDesigns::spawnThumbnails(const WearSleepItemBase::OnClick& 
         SpawnItem(design, onClick, Config::isOneYearOld() ? itemPrefabClothes1 : itemPrefabClothes2);
 }
 
-void WearSleepGroupOfDesigns::loadIntoTemplate(const std::string& name) {
-    const auto design = std::ranges::find(designs, name, &SavedDesign::name);
-    if (design != designs.end()) scene().SetCollection(*design);
+bool WearSleepGroupOfDesigns::loadIntoTemplate(const std::string& name) {
+    const std::optional<SavedDesign> design = scene().currentDrawClothes->loadDesign(name);
+    if (design) scene().SetCollection(*design);
+    return design.has_value();
 }
 
 void WearSleepGroupItemCollection::ShowItemsGroup() {
@@ -69,7 +76,7 @@ void WearSleepGroupItemCollection::ShowItemsGroup() {
 
 void WearSleepGroupItemCollection::InitListYowlItems() {
     spawnThumbnails({this, &WearSleepGroupItemCollection::OnClickItem});
-    if (!designs.empty()) scene().SetCollection(designs.front());
+    if (!designs.empty()) loadIntoTemplate(designs.front().name);
 }
 
 void WearSleepGroupItemCollection::OnClickItem(const std::string& id, Node* object, bool isFirst) {
@@ -112,8 +119,8 @@ void WearSleepGroupSample::OnClickItem(const std::string& id, Node* object, bool
 }
 
 void WearSleepGroupSample::OnClickItemDraw(const std::string& id, Node* object, bool) {
+    if (!loadIntoTemplate(id)) return;
     select(object);
-    loadIntoTemplate(id);
     scene().ShowNext();
     scene().ResetWear();
     scene().WearDraw(true);

@@ -5,7 +5,7 @@
 
 namespace nursery {
 
-/// The design panel's list: colours, patterns or stickers, whichever tab is on.
+/// The design panel's list: colours, patterns or stickers, whichever tab is on, in two rows that fill it.
 class WearSleepGroupItem : public WearSleepGroupItemBase {
 public:
     Prefab itemPrefab;
@@ -29,8 +29,10 @@ public:
 
 protected:
     void spawnThumbnails(const WearSleepItemBase::OnClick& onClick);
-    void loadIntoTemplate(const std::string& name);
+    /// False when the design's files have gone.
+    static bool loadIntoTemplate(const std::string& name);
 
+    /// As thumbnails.
     std::vector<SavedDesign> designs;
 };
 

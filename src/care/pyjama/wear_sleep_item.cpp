@@ -6,9 +6,8 @@ namespace nursery {
 namespace {
 
 void showPaint(Image& image, TexturePtr paint) {
-    image.material = std::make_shared<Material>();
     image.material->shader = WearSleepScene::ins->shaderMask;
-    image.material->textures = {{"_MainTexMiddle", std::move(paint)}, {"_MaskTex", image.sprite.cutOut()}};
+    image.material->textures["_MainTexMiddle"] = std::move(paint);
 }
 
 } // namespace
@@ -40,6 +39,12 @@ void WearSleepItemCollection::onStart() {
         WearSleepScene::ins->currentDrawClothes->DeleteFile(id);
         node().destroy();
     });
+}
+
+void WearSleepItemCollection::onUpdate() {
+    const Rect window = UiRect::of(*node().parent()->parent()).world(), cell = UiRect::of(node()).world();
+    const Vec2 gap = glm::abs(cell.centre() - window.centre()) - (cell.size() + window.size()) / 2.0f;
+    picture->setActive(std::max(gap.x, gap.y) < cell.size().y / 2);
 }
 
 } // namespace nursery

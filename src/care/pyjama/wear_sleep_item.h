@@ -26,13 +26,16 @@ public:
 /// The thumbnail of a saved design, with a button that deletes it.
 class WearSleepItemCollection : public WearSleepItemBase {
 public:
-    /// Numbered back to front, so `partBody1` is the design's body2, the bottom.
+    /// Numbered back to front, so `partBody1` is the design's body2, the bottom. Each has a material with its mask.
     Ref<Image> partRight, partLeft, partBody1, partBody2;
+    /// Holds them. It takes several draw calls, and so is hidden while it is scrolled out of sight.
+    Ref<Node> picture;
     Ref<Button> btnDelete;
 
     void InitItem(const SavedDesign& design, OnClick listener);
 
     void onStart() override;
+    void onUpdate() override;
 };
 
 } // namespace nursery

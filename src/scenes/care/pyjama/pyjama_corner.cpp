@@ -1,7 +1,6 @@
 #include "scenes/care/pyjama/pyjama_corner.h"
 
 #include "care/pyjama/wear_sleep_scene.h"
-#include "foundations/sound/sound_manager.h"
 #include "scenes/care/pyjama/templates.h"
 #include "scenes/kit/baby.h"
 #include "scenes/kit/effects.h"
@@ -17,18 +16,24 @@ using namespace pyjama;
 
 // Places on the canvas, from its middle.
 constexpr Vec2 samplesToggleAt{558, 90}, designToggleAt{558, -110};
-constexpr Vec2 matAt{132, 4}, choicesAt{540, -46};
-constexpr Vec2 smallCell{96, 94};
+constexpr Vec2 matAt{238, 122}, choicesAt{238, -228}, choicesSize{800, 232};
+/// The list of choices shares its width out by itself.
+constexpr Vec2 choiceCellSize{125, 104};
+constexpr float tabsX = -106, buttonsX = 582;
 
-Prefab marker(std::string sprite) {
-    return {"marker", [sprite](Node& node) { node.add<Image>(Sprite::load(sprite)); }};
+/// A frame behind the chosen cell, whatever its size.
+Prefab marker(std::string sprite, Vec2 margin) {
+    return {"marker", [sprite, margin](Node& node) {
+                UiRect::of(node).stretch(-margin);
+                node.add<Image>(Sprite::load(sprite), Image::Fit::Sliced).border = Vec2(38);
+            }};
 }
 
 Prefab choiceCell() {
     return {"choice", [](Node& node) {
-                UiRect::of(node).setSize(smallCell);
+                node.add<UiRect>(); // The list gives it its size.
                 auto& cell = node.add<WearSleepItemBase>();
-                cell.imgItem = addImage(node, "icon", "", {}, Vec2(88));
+                cell.imgItem = addImage(node, "icon", "", {}, {244, 94});
                 cell.button = makeButton(node);
                 cell.button->Button().hitPadding = 3;
             }};
@@ -42,7 +47,7 @@ List& addList(Node& parent, std::string name, Pin pin, Vec2 size, Vec2 cellSize,
     list.scrollRect = addScrollList(node, "list", pin, size, ScrollView::Axis::Vertical, cellSize, columns);
     list.content = list.scrollRect->content;
     list.numOfRowCol = columns;
-    list.selectItemPrefab = marker(cellSize == largeCell ? "WearSleep/marker_large" : "WearSleep/marker_small");
+    list.selectItemPrefab = cellSize == largeCell ? marker("WearSleep/marker_large", Vec2(7)) : marker("WearSleep/marker_small", Vec2(4));
     if constexpr (std::derived_from<List, WearSleepGroupOfDesigns>) {
         list.itemPrefabClothes1 = thumbnailCell(Age::One);
         list.itemPrefabClothes2 = thumbnailCell(Age::Three);
@@ -54,7 +59,7 @@ Toggle& addToggle(Node& parent, std::string name, Pin pin, Vec2 size, ToggleGrou
     Toggle& toggle = addBox(parent, std::move(name), pin, size).add<Toggle>(isOn);
     toggle.setGroup(group);
     squeezeOnPress(toggle);
-    toggle.onDown.add(toggle, [] { SoundManager::Ins().PlaySoundCommom(AudioType::DataSoundCommom_click); });
+    clickOnPress(toggle);
     return toggle;
 }
 
@@ -79,25 +84,26 @@ UIWearSleepSample& addSamplePanel(Node& canvas) {
     Node& body = addSheet(panel.node(), "view");
     body.setActive(false);
     panel.view = addView(body, Motion::SlideRight);
-    addPanel(body, "panel", at, {646, 640});
+    addPanel(body, "panel", at, {646, 720});
 
-    auto& list = addList<WearSleepGroupSample>(body, "pyjamas", at, {612, 556}, largeCell, 3);
+    auto& list = addList<WearSleepGroupSample>(body, "pyjamas", at, {612, 464}, largeCell, 3);
     list.itemPrefab = sampleCell();
-    list.upBtn = addRoundButton(list.node(), "up", Icon::Up, at + Vec2(0, 320));
-    list.downBtn = addRoundButton(list.node(), "down", Icon::Down, at - Vec2(0, 318));
+    list.upBtn = addRoundButton(list.node(), "up", Icon::Up, at + Vec2(0, 286));
+    list.downBtn = addRoundButton(list.node(), "down", Icon::Down, at - Vec2(0, 284));
     panel.groupSample = list;
     return panel;
 }
 
+/// In the mat's free corners, under the sleeves.
 UIToolSticker& addStickerTools(Node& body) {
-    auto& tools = addBox(body, "sticker tools", {40, -294}).add<UIToolSticker>();
+    auto& tools = addBox(body, "sticker tools", matAt + Vec2(0, -104)).add<UIToolSticker>();
     Node& row = addBox(tools.node(), "view");
     row.setActive(false);
     tools.view = addView(row, Motion::Pop);
-    tools.btnDown = addImageButton(row, "shrink sticker", "WearSleep/shrink", {-153, 0});
-    tools.btnUp = addImageButton(row, "grow sticker", "WearSleep/grow", {-51, 0});
-    tools.btnDelete = addRoundButton(row, "delete sticker", Icon::Delete, {51, 0});
-    tools.btnClose = addRoundButton(row, "close tools", Icon::Down, {153, 0});
+    tools.btnDown = addImageButton(row, "shrink sticker", "WearSleep/shrink", {218, -51});
+    tools.btnUp = addImageButton(row, "grow sticker", "WearSleep/grow", {218, 51});
+    tools.btnDelete = addImageButton(row, "delete sticker", "WearSleep/peel", {-218, 51});
+    tools.btnClose = addImageButton(row, "close tools", "WearSleep/stick", {-218, -51});
     return tools;
 }
 
@@ -117,7 +123,7 @@ void addWorktop(Node& body, WearSleepScene& scene) {
     scene.paintLayerMaskSticker = layerMask(stickerLayer);
     scene.stickerOrder = stickerOrder;
 
-    const Vec2 blue = (choicesAt + Vec2(-51, -50) - matAt) / pixelsPerUnit;
+    const Vec2 blue = (choicesAt + Vec2(-330, -55) - matAt) / pixelsPerUnit;
     scene.animTutDraw = addHintAnimator(worktop, "hints", {{"DrawColor1", {blue}}, {"DrawColor2", {{0, 0.5f}}}});
     scene.animTutDraw->node().setActive(false);
 }
@@ -138,29 +144,30 @@ UIWearSleepDraw& addDesignPanel(Node& canvas, WearSleepScene& scene) {
     panel.toggleDraw = scene.toggleDraw;
 
     ToggleGroup& tabs = body.add<ToggleGroup>();
-    const auto addTab = [&](const std::string& name, float x, bool isOn) -> Toggle& {
-        Toggle& tab = addToggle(body, name + " tab", {x, 300}, {104, 96}, tabs, isOn);
+    const auto addTab = [&](const std::string& name, float y, bool isOn) -> Toggle& {
+        Toggle& tab = addToggle(body, name + " tab", {tabsX, matAt.y + y}, {112, 132}, tabs, isOn);
         tab.whenOff = addImage(tab.node(), "off", "WearSleep/tab_off").node();
         tab.whenOn = addImage(tab.node(), "on", "WearSleep/tab_on").node();
         addImage(tab.node(), "picture", "WearSleep/tab_" + name);
         return tab;
     };
-    panel.togglePaint = addTab("paint", 136, true);
-    panel.togglePattern = addTab("pattern", 254, false);
-    panel.toggleSticker = addTab("sticker", 372, false);
+    panel.togglePaint = addTab("paint", 146, true);
+    panel.togglePattern = addTab("pattern", 0, false);
+    panel.toggleSticker = addTab("sticker", -146, false);
 
-    panel.groupItem = addList<WearSleepGroupItem>(body, "choices", choicesAt, {214, 608}, smallCell, 2);
+    addImage(body, "tray", "WearSleep/tray", choicesAt);
+    panel.groupItem = addList<WearSleepGroupItem>(body, "choices", choicesAt, choicesSize, choiceCellSize, 6);
     panel.groupItem->itemPrefab = choiceCell();
     auto& grid = panel.groupItem->content->require<GridLayout>();
     grid.spacing = grid.padding = Vec2(6);
     panel.groupItemCollection =
-        addList<WearSleepGroupItemCollection>(body, "designs", choicesAt, {214, 608}, largeCell, 1);
+        addList<WearSleepGroupItemCollection>(body, "designs", choicesAt, choicesSize, largeCell, 3);
     panel.groupItemCollection->node().setActive(false);
 
-    panel.btnDelete = addRoundButton(body, "clear", Icon::Replay, {-110, 300});
-    panel.btnClose = addRoundButton(body, "close", Icon::Close, {596, 306});
-    Node& corner = addBox(body, "corner", {356, -292});
-    corner.scale = Vec2(1.2f);
+    panel.btnDelete = addRoundButton(body, "clear", Icon::Replay, {buttonsX, 160});
+    panel.btnClose = addRoundButton(body, "close", Icon::Close, {buttonsX, 288});
+    Node& corner = addBox(body, "corner", {buttonsX, -30});
+    corner.scale = Vec2(1.16f);
     panel.btnTick = addRoundButton(corner, "tick", Icon::Tick);
     scene.uiToolSticker = addStickerTools(body);
     return panel;
@@ -173,7 +180,7 @@ void addBabyOnRug(Node& root, WearSleepScene& scene) {
     scene.animWearIdle = clips + "idle";
     scene.animWearShirt = {clips + "admire", clips + "cheer", clips + "cosy"};
     scene.baby = addBaby(root, {.at = px(667, 700),
-                                .scale = sits ? 1.65f : 1.55f,
+                                .scale = 1.55f,
                                 .sortingOrder = 2,
                                 .clip = scene.animWearIdle,
                                 .isDressed = false,

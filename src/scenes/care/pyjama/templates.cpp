@@ -1,5 +1,7 @@
 #include "scenes/care/pyjama/templates.h"
 
+#include <map>
+
 #include "care/pyjama/wear_sleep_item.h"
 #include "scenes/kit/ui.h"
 
@@ -53,12 +55,21 @@ Cell& makeHangerCell(Node& node) {
     return cell;
 }
 
-void makeThumbnail(Node& node, Age age) {
+/// The parts' shapes by name, which all thumbnails of a list share.
+using Masks = std::map<std::string, TexturePtr>;
+
+void makeThumbnail(Node& node, Age age, Masks& masks) {
     auto& cell = makeHangerCell<WearSleepItemCollection>(node);
     Node& picture = node.addChild("picture", {0, -4});
     picture.scale = Vec2(0.29f);
+    cell.picture = picture;
     const auto addImageOf = [&](const PartPlace& place) -> Image& {
-        return addImage(picture, place.name, idOf(age) + "/small/" + place.name, place.at);
+        Image& image = addImage(picture, place.name, idOf(age) + "/small/" + place.name, place.at);
+        TexturePtr& mask = masks[place.name];
+        if (!mask) mask = image.sprite.cutOut();
+        image.material = std::make_shared<Material>();
+        image.material->textures["_MaskTex"] = mask;
+        return image;
     };
     cell.partRight = addImageOf(places[0]);
     cell.partLeft = addImageOf(places[1]);
@@ -66,6 +77,7 @@ void makeThumbnail(Node& node, Age age) {
     cell.partBody2 = addImageOf(places[2]);
     addImage(picture, "outline", idOf(age) + "/small/outline", hips);
 
+    // Small on purpose: it asks no question, and a finger that aims at the pyjama must miss it.
     Node& corner = node.addChild("corner", {62, -76});
     corner.scale = Vec2(0.62f);
     cell.btnDelete = addPlainButton(corner, "delete design", Icon::Delete);
@@ -76,6 +88,7 @@ void makeThumbnail(Node& node, Age age) {
 DrawClothes& addTemplate(Node& parent, Age age) {
     auto& clothes = parent.addChild(idOf(age)).add<DrawClothes>();
     clothes.node().setActive(false);
+    clothes.node().scale = Vec2(templateScale);
     clothes.id = idOf(age);
     clothes.idAttachmentFile = age == Age::One ? "clothes/pyjama_1y" : "clothes/pyjama";
     for (std::size_t i = 0; i < std::size(places); ++i) clothes.partDrawClothes[i] = addPart(clothes, places[i]);
@@ -91,7 +104,7 @@ Prefab sampleCell() {
 }
 
 Prefab thumbnailCell(Age age) {
-    return {"saved design", [age](Node& node) { makeThumbnail(node, age); }};
+    return {"saved design", [age, masks = std::make_shared<Masks>()](Node& node) { makeThumbnail(node, age, *masks); }};
 }
 
 } // namespace nursery::pyjama

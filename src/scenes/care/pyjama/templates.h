@@ -10,6 +10,9 @@ inline constexpr int partLayer = 8, stickerLayer = 9;
 /// On the UI's layer: over the paint, under the ink.
 inline constexpr int stickerOrder = 20;
 
+/// The size at which the design panel shows a template.
+inline constexpr float templateScale = 0.9f;
+
 enum class Age { One, Three };
 
 /// Adds a template, switched off, to a node whose children are in world units.

@@ -18,13 +18,13 @@ using namespace Teeth;
 constexpr const char* soundTable = "BrushTeeth";
 constexpr int toolLayer = 8;
 constexpr int teethSpot = 1, faceSpot = 2;
-/// The baby is this close so that its teeth can be seen.
-constexpr float babyScale = 2.5f;
+/// The baby is this close so that its teeth can be seen, and no closer, to stay under the progress bar.
+constexpr float babyScale = 2.2f;
 
 /// Back to front. The brush is raised to 4 once it has its paste.
 enum Order { Baby, Dirt, Washstand, Brush, Beaker = 5, Foam, Tools };
 
-const Vec2 mouthAt = px(667, 442), brushAt = px(280, 433), laidOutAt = px(250, 415), tubeAt = px(120, 696),
+const Vec2 mouthAt = px(667, 471), brushAt = px(280, 433), laidOutAt = px(290, 380), tubeAt = px(120, 696),
            cupAt = px(1026, 634), towelAt = px(1222, 642);
 
 template <class Tool>
@@ -45,14 +45,14 @@ void addStep(BrushTeethScene& scene, const ItemBrushBase& tool) {
 }
 
 ParticleSystem& addFoam(Node& root) {
-    auto& foam = root.addChild("foam", mouthAt + pxOffset(0, 14))
+    auto& foam = root.addChild("foam", mouthAt + pxOffset(0, 24))
                      .add<ParticleSystem>(ParticleSettings{
                          .sprites = {Sprite::load("BrushTeeth/foam"), Sprite::load("BrushTeeth/foam_bubble")},
                          .loop = true,
-                         .area = pxSize(280, 140),
+                         .area = pxSize(150, 60),
                          .lifetime = {0.8f, 1.3f},
                          .speed = {0.02f, 0.2f},
-                         .size = {0.65f, 1.2f},
+                         .size = {0.45f, 0.9f},
                          .sizeOverLife = {0.2f, 1, 1, 1, 1, 0},
                          .rotation = {-40, 40}});
     foam.sortingOrder = Foam;
@@ -78,20 +78,21 @@ void addBabyAtSink(Node& root, BrushTeethScene& scene) {
     scene.animTeethWater2 = "teeth/rinse";
     scene.animWashFace = "teeth/wash_face";
     scene.animHappy = "teeth/happy";
-    SkeletonAnimation& baby = addBaby(root, {.at = px(667, 910), .scale = babyScale, .clip = scene.animIdleTeeth});
+    SkeletonAnimation& baby = addBaby(root, {.at = px(667, 882), .scale = babyScale, .clip = scene.animIdleTeeth});
     scene.baby = baby;
 
-    addDirt(baby, "teeth", teethSpot, "mouth", "BrushTeeth/plaque", Shape::box(pxSize(104, 56))).eff = addFoam(root);
+    addDirt(baby, "teeth", teethSpot, "mouth", "BrushTeeth/plaque", Shape::box(pxSize(116, 64))).eff = addFoam(root);
     ParticleSystem& bubbles =
-        effects::soapBubbles(root, {.at = mouthAt, .playOnEnable = true, .area = pxSize(460, 120)});
+        effects::soapBubbles(root, {.at = mouthAt, .playOnEnable = true, .area = pxSize(380, 60)});
     bubbles.settings.lifetime = {1, 1.8f};
+    bubbles.settings.size = {0.3f, 0.6f};
     bubbles.settings.maxParticles = 12;
     addDirt(baby, "face", faceSpot, "face", "BrushTeeth/smears", Shape::box(pxSize(176, 96), pxOffset(0, -46))).eff =
         bubbles;
 
     scene.effectTeeth =
-        effects::twinkles(root, {.at = mouthAt, .scale = 1.3f, .playOnEnable = true, .area = pxSize(280, 130)}).node();
-    ParticleSystem& water = effects::drops(root, {.at = mouthAt + pxOffset(0, 70), .area = pxSize(16, 4)});
+        effects::twinkles(root, {.at = mouthAt, .scale = 1.3f, .playOnEnable = true, .area = pxSize(170, 80)}).node();
+    ParticleSystem& water = effects::drops(root, {.at = mouthAt + pxOffset(0, 56), .area = pxSize(16, 4)});
     water.settings.loop = false;
     water.settings.duration = 0.55f;
     water.settings.rate = 70;
@@ -169,7 +170,7 @@ void buildWashstand(Node& root) {
     addStep(scene, cup);
     addStep(scene, addTowel(root));
     ParticleSystem& stars =
-        effects::stars(root, {.at = px(667, 330), .order = Baby - 1, .scale = 1.7f, .area = pxSize(640, 200)});
+        effects::stars(root, {.at = px(667, 360), .order = Baby - 1, .scale = 1.7f, .area = pxSize(640, 200)});
     scene.stepManager->onNextStep = {&stars, &ParticleSystem::restart};
     scene.animHand = addHints(root);
 
