@@ -187,6 +187,10 @@ TEST_P(PyjamaDesign, AStickerShrinksToALimitAndIsRemoved) {
     click("sticker tab");
     click("choice 0");
     click("star");
+    for (const std::string name : {"choice 9", "paint tab", "grow sticker", "delete sticker", "clear", "close"}) {
+        const Vec2 size = waitFor(name).rect.size() / (pixelOf({1, 0}).x - pixelOf({0, 0}).x) * pixelsPerUnit;
+        EXPECT_GE(std::min(size.x, size.y), 90) << name;
+    }
     for (int times = 0; times < 15; ++times) click("shrink sticker");
     EXPECT_NEAR(the<WearSleepScene>().currentDrawClothes->parentSticker->children().at(0)->scale.x, 0.28f, 0.01f);
     click("delete sticker");

@@ -121,10 +121,26 @@ TEST_F(PyjamaStore, ManyDesignsAreListedSmallPagedThroughAndWornAtFullSize) {
     for (const TexturePtr& texture : textures) bytes += texture->width() * texture->height() * 4;
     EXPECT_LT(bytes, 5 << 20);
 
+    shot("many");
     tap(targets("saved design").back().rect.centre());
     wait(0.5f);
     EXPECT_EQ(clothes().partDrawClothes[0]->GetTextureMain()->width(), 256);
     EXPECT_EQ(Config::currentDrawWearSleep.at(0).paint->pixel(9, 9), red);
+}
+
+TEST_F(PyjamaStore, TheDesignPanelsOwnListLoadsADesignToPaintOn) {
+    for (const char* name : {"AAAA", "BBBB"}) store(name);
+    wait(1.2f);
+    tap("design");
+    wait(0.7f);
+    const UIWearSleepDraw& panel = *the<WearSleepScene>().uiWearSleepDraw;
+    panel.groupItem->HideGroup();
+    panel.groupItemCollection->ShowItemsGroup();
+    wait(0.7f);
+    EXPECT_EQ(clothes().idCollection, "AAAA");
+    tap(targets("saved design").at(1).rect.centre());
+    wait(0.5f);
+    EXPECT_EQ(clothes().idCollection, "BBBB");
 }
 
 TEST(DesignName, IsStandardBase64) {

@@ -33,7 +33,8 @@ TexturePtr thumbnailOf(Texture& picture) {
             const std::uint8_t* corner = from + block * (y * stride + x * channels);
             for (int channel = 0; channel < channels; ++channel) {
                 int sum = 0;
-                for (int i = 0; i < block * block; ++i) sum += corner[i / block * stride + i % block * channels + channel];
+                for (int i = 0; i < block * block; ++i)
+                    sum += corner[i / block * stride + i % block * channels + channel];
                 *to++ = std::uint8_t(sum / (block * block));
             }
         }

@@ -111,9 +111,11 @@ void WearSleepGroupItemBase::scrollTo(bool vertical, float position) {
 
 void WearSleepGroupItemBase::page(bool vertical, float direction) {
     // `countItem` leaves the saved designs out, so its step alone would jump over all but the last of them.
-    const float window = UiRect::of(scrollRect->node()).size()[vertical] - content->require<GridLayout>().padding[vertical];
+    const float window =
+        UiRect::of(scrollRect->node()).size()[vertical] - content->require<GridLayout>().padding[vertical];
     const float hidden = (UiRect::of(*content).size() - UiRect::of(scrollRect->node()).size())[vertical];
-    const float step = std::min(2.0f * float(numOfRowCol) / float(std::max(countItem, 1)), window / std::max(hidden, 1.0f));
+    const float step =
+        std::min(2.0f * float(numOfRowCol) / float(std::max(countItem, 1)), window / std::max(hidden, 1.0f));
     const float position = vertical ? scrollRect->verticalPosition() : scrollRect->horizontalPosition();
     scrollTo(vertical, glm::clamp(position + direction * step, 0.0f, 1.0f));
 }

@@ -1,6 +1,7 @@
 #include "care/pyjama/wear_sleep_item.h"
 
 #include "care/pyjama/wear_sleep_scene.h"
+#include "engine/ui/ui_rect.h"
 
 namespace nursery {
 namespace {

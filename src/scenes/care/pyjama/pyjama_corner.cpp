@@ -47,7 +47,8 @@ List& addList(Node& parent, std::string name, Pin pin, Vec2 size, Vec2 cellSize,
     list.scrollRect = addScrollList(node, "list", pin, size, ScrollView::Axis::Vertical, cellSize, columns);
     list.content = list.scrollRect->content;
     list.numOfRowCol = columns;
-    list.selectItemPrefab = cellSize == largeCell ? marker("WearSleep/marker_large", Vec2(7)) : marker("WearSleep/marker_small", Vec2(4));
+    list.selectItemPrefab =
+        cellSize == largeCell ? marker("WearSleep/marker_large", Vec2(7)) : marker("WearSleep/marker_small", Vec2(4));
     if constexpr (std::derived_from<List, WearSleepGroupOfDesigns>) {
         list.itemPrefabClothes1 = thumbnailCell(Age::One);
         list.itemPrefabClothes2 = thumbnailCell(Age::Three);
@@ -123,8 +124,8 @@ void addWorktop(Node& body, WearSleepScene& scene) {
     scene.paintLayerMaskSticker = layerMask(stickerLayer);
     scene.stickerOrder = stickerOrder;
 
-    const Vec2 blue = (choicesAt + Vec2(-330, -55) - matAt) / pixelsPerUnit;
-    scene.animTutDraw = addHintAnimator(worktop, "hints", {{"DrawColor1", {blue}}, {"DrawColor2", {{0, 0.5f}}}});
+    const Vec2 yellow = (choicesAt + Vec2(-66, 55) - matAt) / pixelsPerUnit;
+    scene.animTutDraw = addHintAnimator(worktop, "hints", {{"DrawColor1", {yellow}}, {"DrawColor2", {{0, 0.5f}}}});
     scene.animTutDraw->node().setActive(false);
 }
 

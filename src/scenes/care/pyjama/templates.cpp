@@ -78,7 +78,7 @@ void makeThumbnail(Node& node, Age age, Masks& masks) {
     addImage(picture, "outline", idOf(age) + "/small/outline", hips);
 
     // Small on purpose: it asks no question, and a finger that aims at the pyjama must miss it.
-    Node& corner = node.addChild("corner", {62, -76});
+    Node& corner = node.addChild("corner", {60, -72});
     corner.scale = Vec2(0.62f);
     cell.btnDelete = addPlainButton(corner, "delete design", Icon::Delete);
 }

@@ -91,7 +91,7 @@ void addBabyAtSink(Node& root, BrushTeethScene& scene) {
         bubbles;
 
     scene.effectTeeth =
-        effects::twinkles(root, {.at = mouthAt, .scale = 1.3f, .playOnEnable = true, .area = pxSize(170, 80)}).node();
+        effects::twinkles(root, {.at = mouthAt, .scale = 0.9f, .playOnEnable = true, .area = pxSize(260, 130)}).node();
     ParticleSystem& water = effects::drops(root, {.at = mouthAt + pxOffset(0, 56), .area = pxSize(16, 4)});
     water.settings.loop = false;
     water.settings.duration = 0.55f;
