@@ -1,5 +1,6 @@
 #include <set>
 
+#include "care/wear/baby_wear.h"
 #include "foundations/config/config.h"
 #include "play/garden/play_out_site_scene.h"
 #include "support/walkthrough.h"
@@ -29,6 +30,9 @@ protected:
             ASSERT_LT(count, 20);
             waitForPieces();
             if (!shots.empty() && count % 2 == 0) shot(shots + "_build" + std::to_string(10 + count));
+            const Rect tray = Rect::around(scene().fragmentGroup->node().worldPosition(), {5.4f, 2.2f});
+            for (const auto& spot : scene().currItemOutSite->listItemFragmentTargets)
+                EXPECT_FALSE(tray.contains(spot->node().worldPosition()));
             drag(pixelOfPiece(0), spotOf(0));
         }
         wait(2.9f);
@@ -40,7 +44,7 @@ protected:
     SkeletonAnimation& shownBaby() {
         std::vector<SkeletonAnimation*> babies;
         for (auto* skeleton : scene().node().parent()->getAllInChildren<SkeletonAnimation>())
-            if (skeleton->node().name == "Baby" && skeleton->isActiveAndEnabled()) babies.push_back(skeleton);
+            if (skeleton->node().get<BabyWear>() && skeleton->isActiveAndEnabled()) babies.push_back(skeleton);
         EXPECT_EQ(babies.size(), 1u);
         return *babies.at(0);
     }
@@ -111,6 +115,30 @@ TEST_P(GardenRules, AWrongDropGoesBackAndTheSecondPieceMayComeFirst) {
     EXPECT_TRUE(first->isSHowAnimation);
     EXPECT_EQ(scene().currItemOutSite->listItemFragmentTargets[0]->iconShadow->sortingOrder, 10);
     buildEverything();
+}
+
+TEST_P(GardenRules, AQuickChildGetsWholePiecesAndLeavesNoSpotBlinking) {
+    start("PlayOutSide");
+    waitForPieces();
+    const auto flick = [&] {
+        const Vec2 spot = targets(spotOf(0)).at(0).rect.centre();
+        press(pixelOfPiece(0));
+        moveTo(spot, 0);
+        wait(0.02f);
+        release();
+    };
+    // The second piece is in place before its highlight comes.
+    flick();
+    wait(0.1f);
+    flick();
+    ASSERT_EQ(scene().fragmentGroup->indexFragmentFinished, 2);
+
+    ASSERT_LT(piece(1).node().scale.x, 0.99f);
+    press(pixelOfPiece(1));
+    release();
+    wait(1);
+    EXPECT_EQ(piece(1).node().scale, Vec2(1));
+    EXPECT_LT(scene().currItemOutSite->listItemFragmentTargets[1]->iconShadow->sortingOrder, 10);
 }
 
 TEST_P(GardenRules, TheBabyIsCarriedOntoARideAndCalledBackByATapOnTheLawn) {

@@ -20,7 +20,7 @@ void ItemOutSite_Fragment_Target::ShowAnimation() {
     // The highlight comes a moment late, when the piece may be in place already.
     if (!iconShadow->node().isActive()) return;
     targetCollider2D->setEnabled(true);
-    iconShadow->sortingOrder = 10;
+    iconShadow->sortingOrder = highlightOrder;
     iconShadow->color = Color::black();
     tween::kill(*iconShadow);
     tween::fade(*iconShadow, 0.5f, 0.5f).ease(Ease::OutBack).loops(Tween::endless, Loop::Yoyo);

@@ -10,6 +10,8 @@ namespace nursery {
 class ItemOutSite_Fragment_Target : public Component {
 public:
     static constexpr const char* tag = "Target";
+    /// Of the outline that blinks.
+    static constexpr int highlightOrder = 10;
 
     Ref<Collider> targetCollider2D;
     int idFragment = 0;

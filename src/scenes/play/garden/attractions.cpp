@@ -4,6 +4,7 @@
 
 #include "engine/scene/catalogue.h"
 #include "play/garden/item_out_site.h"
+#include "play/garden/looks.h"
 #include "scenes/kit/baby.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/world.h"
@@ -13,7 +14,7 @@ namespace {
 
 struct Piece {
     std::string name;
-    /// From 1 to 9, as its rig stacks it.
+    /// From 1 to 5, as its rig stacks it.
     int order;
 };
 
@@ -60,12 +61,16 @@ ItemOutSite_Fragment_Target& addSpot(Node& parent, const Attraction& attraction,
         addZone(parent, "spot " + std::to_string(id), bounds.centre(), size, ItemOutSite_Fragment_Target::tag).node();
     auto& spot = node.add<ItemOutSite_Fragment_Target>();
     spot.idFragment = id;
-    spot.icon = addSprite(node, "icon", picture, -bounds.centre(), piece.order);
+    const int order = 2 * (piece.order - 1);
+    spot.icon = addSprite(node, "icon", picture, -bounds.centre(), order);
     spot.icon->color.a = 0;
-    spot.iconShadow = addSprite(node, "outline", picture + " outline", -bounds.centre(), piece.order);
+    spot.iconShadow = addSprite(node, "outline", picture + " outline", -bounds.centre(), order + 1);
     spot.iconShadow->color = Color::black().withAlpha(0.8f);
-    // A ghost of the piece's colours within the outline helps a child to match them.
-    addSprite(spot.iconShadow->node(), "ghost", picture, Vec2(0), piece.order).color.a = 0.3f;
+    auto& look = spot.iconShadow->node().add<BlankLook>();
+    look.outline = spot.iconShadow;
+    look.blank = addSprite(look.node(), "blank", picture + " blank", Vec2(0), order);
+    look.ghost = addSprite(look.node(), "ghost", picture, Vec2(0), order);
+    look.onUpdate();
     spot.efxFinished = effects::stars(node);
     return spot;
 }
@@ -134,8 +139,8 @@ ConfigOutSiteFragments attractionRecords() {
         ConfigOutSiteFragment record{attraction.id, attraction.name, {}};
         for (int id = 0; const Piece& piece : attraction.pieces) {
             const std::string icon = attraction.sprite(piece.name);
-            const Vec2 fit = pxSize(156, 132) / Sprite::load(icon).bounds.size();
-            record.listItemFragments.push_back({id++, std::min({fit.x, fit.y, 1.4f}), icon});
+            const Vec2 fit = pxSize(226, 172) / Sprite::load(icon).bounds.size();
+            record.listItemFragments.push_back({id++, std::min({fit.x, fit.y, 1.5f}), icon});
         }
         records.listConfigOutSiteFragments.push_back(std::move(record));
     }

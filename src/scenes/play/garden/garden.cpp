@@ -1,7 +1,7 @@
 #include "scenes/play/garden/garden.h"
 
 #include "engine/base/dice.h"
-#include "play/garden/carried_look.h"
+#include "play/garden/looks.h"
 #include "play/shared/idle_hint.h"
 #include "scenes/kit/activity.h"
 #include "scenes/kit/baby.h"
@@ -34,19 +34,40 @@ void addPlaces(Node& root, PlayOutSiteScene& scene) {
     scene.listItemOutSiteID_pos4 = {boat, roundabout};
 }
 
+/// Animals keep the places that are built later.
+void addGuests(Node& root, PlayOutSiteScene& scene) {
+    const auto addGuest = [&](const std::string& animal, int turn, Vec2 at) {
+        auto& rig = addSkeleton(root, animal, "Garden/" + animal, at, {sorting::background, 3}, "idle");
+        auto& guest = rig.node().add<GardenGuest>();
+        guest.scene = scene;
+        guest.turn = turn;
+    };
+    addGuest("cat", 1, px(990, 400));
+    addGuest("ducks", 2, px(1160, 704));
+    addGuest("rabbit", 3, px(170, 706));
+}
+
 void buildPiece(Node& node) {
-    reportContacts(node).add<Collider>(Shape::box(pxSize(164, 150)));
+    reportContacts(node).add<Collider>(Shape::box(pxSize(220, 180)));
     node.add<ItemOutSite_Fragment>().iconFragment = addSprite(node, "icon", {}, Vec2(0), {sorting::drag, 1});
 }
 
-PlayOutSiteFragmentGroup& addTray(Node& root) {
-    Node& node =
-        addSprite(addMarker(root, "tray place", px(667, 642)), "tray", "Garden/tray", Vec2(0), sorting::drag).node();
+PlayOutSiteFragmentGroup& addTray(Node& root, PlayOutSiteScene& scene) {
+    auto& place = addMarker(root, "tray place", px(667, 630)).add<TrayPlace>();
+    place.scene = scene;
+    place.xByAttraction = {0, 0, -0.84f, 0.84f};
+    Node& node = addSprite(place.node(), "tray", "Garden/tray", Vec2(0), sorting::drag).node();
     auto& tray = node.add<PlayOutSiteFragmentGroup>();
     tray.itemOutSiteFragmentPrefab = Prefab("piece", buildPiece);
     tray.fragmentTranform = node;
-    tray.listLocalPos = {pxOffset(-94, 0), pxOffset(94, 0)};
+    tray.listLocalPos = {pxOffset(-131, 0), pxOffset(131, 0)};
     return tray;
+}
+
+void addOnlooker(Node& root, PlayOutSiteScene& scene) {
+    auto& baby = addBaby(addMarker(root, "behind the tray", px(667, 476)), {.scale = 0.78f, .sortingOrder = 20});
+    baby.node().name = "onlooker";
+    baby.node().add<Onlooker>().scene = scene;
 }
 
 void addBabyOnBlanket(Node& root, PlayOutSiteScene& scene) {
@@ -92,7 +113,9 @@ void buildGarden(Node& root) {
     scene.layerItem = layerMask(itemLayer);
     addScenery(root, scene);
     addPlaces(root, scene);
-    scene.fragmentGroup = addTray(root);
+    addGuests(root, scene);
+    scene.fragmentGroup = addTray(root, scene);
+    addOnlooker(root, scene);
     addBabyOnBlanket(root, scene);
     addHints(root, scene);
     addActivityCanvas(root, scene);
