@@ -9,6 +9,7 @@
 #include "engine/storage/settings.h"
 #include "engine/text/localisation.h"
 #include "foundations/config/config.h"
+#include "foundations/hint/hint_hand.h"
 #include "support/walkthrough.h"
 
 namespace nursery {
@@ -229,6 +230,34 @@ TEST_F(Bedtime, AnEarlySwipeOrAQuicklyShutWindowSkipsNoStep) {
     wait(4);
     EXPECT_EQ(step(), 0);
     EXPECT_FALSE(scene().isSwipeBlanket);
+}
+
+TEST_F(Bedtime, TheDreamSheepLeapsOnceAndTheMorningStillComes) {
+    startLaterVisit(BABY_TYPE::girl_1y, 1);
+    tuckIn();
+    choose("blanket", "2");
+    tap("lamp");
+    tap("dream sheep");
+    EXPECT_TRUE(heard("Sleep_Sheep"));
+    EXPECT_FALSE(sees("dream sheep"));
+    waitForStep(8);
+}
+
+TEST_F(Bedtime, ALaterVisitAlwaysShowsTheWayOn) {
+    const auto shownHints = [&] {
+        std::vector<std::string> names;
+        for (const auto* hand : scene().hints->getAllInChildren<HintHand>())
+            if (hand->isActiveAndEnabled()) names.push_back(hand->node().name);
+        return names;
+    };
+    startLaterVisit(BABY_TYPE::boy_3y, 1);
+    tuckIn();
+    choose("blanket", "2");
+    EXPECT_THAT(shownHints(), testing::ElementsAre("hint to bears"));
+    chooseBear();
+    EXPECT_THAT(shownHints(), testing::ElementsAre("hint lamp"));
+    choose("blanket", "3");
+    EXPECT_THAT(shownHints(), testing::ElementsAre("hint to lamp"));
 }
 
 TEST_F(Bedtime, NoOrderOfTapsKeepsTheBabyFromWaking) {

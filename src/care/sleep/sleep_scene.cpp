@@ -95,7 +95,7 @@ void SleepScene::beginRoutine() {
 void SleepScene::onUpdate() {
     // Each stroke counts once: an early swipe must not wait for its step.
     const SwipeType stroke = std::exchange(SwipeDetector::Ins->type, SwipeType::None);
-    hints->setActive(!isLocking);
+    hints->setActive(!isLocking && !sheepCountUI->isActive() && !UiItemGroup->node().isActive());
     if (sheepCountUI->isActive()) return;
 
     if (pointer::released() && !pointer::cancelled() && stroke == SwipeType::Click) tapped();

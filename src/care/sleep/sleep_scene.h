@@ -30,7 +30,7 @@ public:
     Sprite bgBoy, bogGirl;
     Ref<SpriteRenderer> renderBG;
     Ref<StepManager> stepManager;
-    /// The parent of the steps' hints, which rest while a toy plays and taps are ignored.
+    /// The parent of the steps' hints, which rest while a toy, the picker or the meadow keeps taps from the room.
     Ref<Node> hints;
     Ref<Node> mosquito, sheepCountUI;
 

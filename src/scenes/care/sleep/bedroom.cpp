@@ -18,7 +18,8 @@ namespace {
 using namespace bedroom;
 using namespace Sleep;
 
-const Vec2 windowAt = px(276, 178), lampAt = px(312, 488), clockAt = px(140, 488), basketAt = px(1040, 600);
+const Vec2 windowAt = px(276, 178), lampAt = px(310, 488), clockAt = px(138, 488), basketAt = px(1040, 600);
+const Vec2 onBears = basketAt + pxOffset(0, -100), onLamp = lampAt + pxOffset(0, -120);
 
 std::string ownSprite(const char* name) {
     return (Config::isBoy() ? "Sleep/boy/" : "Sleep/girl/") + std::string(name);
@@ -72,7 +73,8 @@ void addWindow(Node& room, SleepScene& scene) {
 
 void addLamp(Node& room, SleepScene& scene) {
     SkeletonAnimation& look = addSkeleton(room, "lamp", "Sleep/lamp", lampAt, furniture + 1);
-    auto& lamp = makeItem<ItemLamp>(look.node(), ItemId::lamp, lightOut, {165, 200});
+    look.node().scale = Vec2(1.1f);
+    auto& lamp = makeItem<ItemLamp>(look.node(), ItemId::lamp, lightOut, {150, 190});
     lamp.isAutoCompleteStep = true;
     lamp.anim = look;
     lamp.animIdleOn = "on";
@@ -83,13 +85,16 @@ void addLamp(Node& room, SleepScene& scene) {
     light.node().scale = Vec2(1.9f);
     addSprite(room, "night", "Sleep/night", Vec2(0), night);
     Node& stars = room.addChild("wall stars");
-    effects::twinkles(stars, {.at = px(667, 130), .order = glow, .playOnEnable = true, .area = pxSize(1400, 280)});
+    // To either side of the bed, and never on the baby's face.
+    for (const float x : {190.f, 1144.f})
+        effects::twinkles(stars, {.at = px(x, 170), .order = glow, .playOnEnable = true, .area = pxSize(480, 340)});
     scene.animLight = lamp.animator = room.add<Animator>("Sleep/light");
 }
 
 void addClock(Node& room, SleepScene& scene) {
     SkeletonAnimation& look = addSkeleton(room, "clock", "Sleep/clock", clockAt, furniture + 1);
-    auto& clock = makeItem<ItemClock>(look.node(), ItemId::clock, Step::alarm, {165, 175});
+    look.node().scale = Vec2(1.25f);
+    auto& clock = makeItem<ItemClock>(look.node(), ItemId::clock, Step::alarm, {140, 165});
     clock.anim = look;
     clock.idleName = "idle";
     clock.jumpName = "jump";
@@ -101,6 +106,26 @@ void addClock(Node& room, SleepScene& scene) {
     scene.itemClock = clock;
 }
 
+/// Later visits rest at the rocking step, which never ends by itself: this points at the bears, or else at the lamp.
+class WayOn : public Component {
+public:
+    Ref<Node> toBears, toLamp;
+
+    void onEnable() override {
+        const bool hasBear = SleepScene::Ins->baby->findAttachment(SleepScene::Ins->slotBear) != nullptr;
+        toBears->setActive(!hasBear);
+        toLamp->setActive(hasBear);
+    }
+};
+
+Node& addWayOn(Node& hints) {
+    auto& way = hints.addChild("way on").add<WayOn>();
+    way.node().setActive(false);
+    way.toBears = addHintHand(way.node(), "hint to bears", {onBears}).node();
+    way.toLamp = addHintHand(way.node(), "hint to lamp", {onLamp}).node();
+    return way.node();
+}
+
 void addSteps(Node& root, SleepScene& scene, std::pair<Vec2, Vec2> toyPlaces) {
     scene.stepManager = root.addChild("steps").add<StepManager>();
     Node& hints = root.addChild("hints");
@@ -109,12 +134,17 @@ void addSteps(Node& root, SleepScene& scene, std::pair<Vec2, Vec2> toyPlaces) {
         return addHintHand(hints, std::string("hint ") + name, places).node();
     };
     scene.stepManager->stepsObj = {
-        hand("pull", {px(720, 570), px(720, 410)}),    hand("blanket", {px(760, 510)}),
-        hand("bears", {basketAt + pxOffset(0, -100)}), hand("first toy", {toyPlaces.first}),
-        hand("second toy", {toyPlaces.second}),        hand("rock", {px(820, 620), px(520, 620)}),
-        hand("lamp", {lampAt + pxOffset(0, -110)}),    addDream(hints),
-        hand("clock", {clockAt + pxOffset(10, -50)})};
-    scene.stepManager->indexStepHand = {Step::pullBlanket, chooseBlanket, lightOut, Step::asleep, Step::alarm};
+        hand("pull", {px(720, 570), px(720, 410)}),
+        hand("blanket", {px(760, 510)}),
+        hand("bears", {onBears}),
+        hand("first toy", {toyPlaces.first}),
+        hand("second toy", {toyPlaces.second}),
+        SleepScene::IsTutorial() ? hand("rock", {px(820, 620), px(520, 620)}) : addWayOn(hints),
+        hand("lamp", {onLamp}),
+        addDream(hints),
+        hand("clock", {clockAt + pxOffset(10, -64)})};
+    scene.stepManager->indexStepHand = {Step::pullBlanket, chooseBlanket, Step::rockBed,
+                                        lightOut,          Step::asleep,  Step::alarm};
 }
 
 void addPicker(Node& canvas, SleepScene& scene) {

@@ -22,9 +22,23 @@ public:
     void onUpdate() override { node().setWorldPosition(leader->worldPosition() + pxOffset(0, 40)); }
 };
 
+/// Dims the room as far as a panel has popped up.
+class Veil : public Component {
+public:
+    Ref<Node> panel;
+
+    void onUpdate() override {
+        auto& shade = node().require<SpriteRenderer>();
+        shade.setEnabled(panel->isActive());
+        shade.color.a = glm::clamp(panel->scale.x, 0.f, 1.f);
+    }
+};
+
 void buildLeap(Node& node) {
     node.add<Nuvo::AutoDestroy>(1.6f, true);
-    addSkeleton(node, "leaping", "Sleep/sheep", Vec2(0), dream + 4).play("leap");
+    SkeletonAnimation& sheep = addSkeleton(node, "leaping", "Sleep/sheep", Vec2(0), dream + 4);
+    sheep.node().scale = Vec2(1.1f);
+    sheep.play("leap");
     effects::sparkleBurst(node, {.playOnEnable = true});
 }
 
@@ -45,6 +59,7 @@ Node& addMeadow(Node& root) {
     Node& meadow = addSprite(root, "meadow", "Sleep/meadow", px(700, 385), dream).node();
     meadow.scale = Vec2(0.96f);
     meadow.setActive(false);
+    addSprite(root, "veil", "Sleep/night", Vec2(0), night).node().add<Veil>().panel = meadow;
     AnimationObject& view = meadow.add<AnimationObject>();
     view.useShow = view.useHide = true;
     // It waits for the baby to hug its bear, and for the last sheep to leap.
@@ -66,8 +81,9 @@ Node& addMeadow(Node& root) {
         const Vec2 at = pxOffset(float(column - 2) * (row ? 196 : 208), float(row * 176 - 14 + column % 2 * 22));
         SkeletonAnimation& sheep = addSkeleton(flock, "sheep", "Sleep/sheep", at, dream + 1);
         sheep.play("graze", true).trackTime = dice::real(0, 3);
+        sheep.node().scale = Vec2(1.14f);
         sheep.node().layer = sheepLayer;
-        sheep.node().add<Collider>(Shape::box(pxSize(190, 160)));
+        sheep.node().add<Collider>(Shape::box(pxSize(170, 145)));
     }
     Node& hint = meadow.addChild("sheep hint", flock.children().front()->position);
     addHintHand(hint, "hand").node().setActive(true);
@@ -92,10 +108,10 @@ Node& addDream(Node& parent) {
 Node& addMosquitoes(Node& root) {
     // From off screen, each by a longer way than the last, to a place of its own on the baby or its bed.
     const std::vector<Vec2> ways[] = {
-        {px(-220, 330), px(100, 250), px(330, 340), px(440, 320), px(530, 325)},
-        {px(1560, 480), px(1250, 380), px(1080, 470), px(1010, 330), px(900, 322), px(810, 325)},
-        {px(-240, 700), px(120, 560), px(330, 680), px(420, 440), px(220, 400), px(300, 520), px(500, 500)},
-        {px(1560, 60), px(1230, 180), px(1200, 600), px(980, 660), px(1120, 420), px(980, 490), px(830, 500)},
+        {px(-260, 330), px(100, 250), px(330, 340), px(440, 320), px(530, 325)},
+        {px(1600, 480), px(1250, 380), px(1080, 470), px(1010, 330), px(900, 322), px(810, 325)},
+        {px(-260, 700), px(120, 560), px(330, 680), px(420, 440), px(220, 400), px(300, 520), px(500, 500)},
+        {px(1600, 60), px(1230, 180), px(1200, 600), px(980, 660), px(1120, 420), px(980, 490), px(830, 500)},
         {px(300, -220), px(200, 120), px(620, 60), px(1000, 240), px(700, 560), px(400, 300), px(470, 160),
          px(630, 150)}};
     Node& swarm = root.addChild("mosquitoes");
@@ -103,7 +119,7 @@ Node& addMosquitoes(Node& root) {
     for (const std::vector<Vec2>& way : ways) {
         Node& node = addSkeleton(swarm, "mosquito", "Sleep/mosquito", way.front(), insects).node();
         node.scale = Vec2(0.55f);
-        node.add<Collider>(Shape::circle(1.7f));
+        node.add<Collider>(Shape::circle(2));
         Mosquito& mosquito = node.add<Mosquito>();
         mosquito.path = way;
         mosquito.audioSource = node.add<AudioSource>();

@@ -9,11 +9,12 @@ namespace {
 
 using namespace Sleep;
 
-const Vec2 boxAt = px(1052, 278), bookAt = px(1226, 278), carouselAt = px(1220, 730), turtleAt = px(236, 728);
+const Vec2 boxAt = px(1044, 278), bookAt = px(1236, 278), carouselAt = px(1220, 730), turtleAt = px(226, 730);
 
 template <class Toy>
-Toy& addToy(Node& root, const char* name, const char* rig, Vec2 at, int step, Vec2 size) {
+Toy& addToy(Node& root, const char* name, const char* rig, Vec2 at, int step, Vec2 size, float scale) {
     Node& node = root.addChild(name, at);
+    node.scale = Vec2(scale);
     auto& toy = makeItem<Toy>(node, ItemId::toy, step, size);
     toy.anim = addSkeleton(node, "toy", rig, Vec2(0), toys);
     toy.idleName = "idle";
@@ -30,7 +31,7 @@ void addNotes(Node& toy, float height) {
 }
 
 void addBook(Node& root, int step) {
-    auto& book = addToy<ItemBook>(root, "book", "Sleep/book", bookAt, step, {155, 170});
+    auto& book = addToy<ItemBook>(root, "book", "Sleep/book", bookAt, step, {145, 170}, 1.17f);
     book.openName = "open";
     book.closeName = "close";
     for (const std::string hero : {"bird", "penguin", "monkey"}) {
@@ -39,9 +40,9 @@ void addBook(Node& root, int step) {
             book.books.back().view.push_back("Sleep/" + hero + page);
     }
 
-    Node& reading = root.addChild("reading", px(1052, 236));
+    Node& reading = root.addChild("reading", px(1076, 236));
     Node& spread = reading.addChild("spread");
-    spread.scale = Vec2(1.26f);
+    spread.scale = Vec2(1.2f);
     addSprite(spread, "binding", "Sleep/binding", Vec2(0), dream);
     // The second and third page are the two sides of the leaf that turns.
     for (int page = 1; page <= 4; ++page)
@@ -51,7 +52,7 @@ void addBook(Node& root, int step) {
 }
 
 void addMusicBox(Node& root, int step) {
-    auto& box = addToy<ItemMusicBox>(root, "music box", "Sleep/box", boxAt, step, {180, 160});
+    auto& box = addToy<ItemMusicBox>(root, "music box", "Sleep/box", boxAt, step, {175, 150}, 1.17f);
     box.openReadyName = "opening";
     box.openingName = "playing";
     box.closeName = "closing";
@@ -60,7 +61,7 @@ void addMusicBox(Node& root, int step) {
 }
 
 void addCarousel(Node& root, int step) {
-    auto& carousel = addToy<ItemMusic2>(root, "music toy", "Sleep/carousel", carouselAt, step, {170, 235});
+    auto& carousel = addToy<ItemMusic2>(root, "music toy", "Sleep/carousel", carouselAt, step, {170, 235}, 1.08f);
     carousel.clickName = "click";
     carousel.openName = "turning";
     addNotes(carousel.node(), 250);
@@ -69,7 +70,7 @@ void addCarousel(Node& root, int step) {
 
 void addTurtle(Node& root, int step) {
     Node& lights = root.addChild("turtle lights");
-    auto& turtle = addToy<ItemTurtle>(lights, "turtle", "Sleep/turtle", turtleAt, step, {240, 135});
+    auto& turtle = addToy<ItemTurtle>(lights, "turtle", "Sleep/turtle", turtleAt, step, {230, 125}, 1.2f);
     turtle.clickName = "click";
     turtle.openName = "shining";
     // Only the turtle itself stays bright.
