@@ -95,6 +95,7 @@ protected:
         shot("night");
         if (mosquitoes && swats) {
             for (int i = 0; i < 5; ++i) tap("mosquito"), wait(0.4f);
+            EXPECT_EQ(scene().countMosquito, 5);
             shot("swatted");
         } else if (mosquitoes) {
             wait(6);

@@ -3,6 +3,7 @@
 #include "care/wear/baby_wear.h"
 #include "foundations/config/config.h"
 #include "play/garden/play_out_site_scene.h"
+#include "play/shared/idle_hint.h"
 #include "support/walkthrough.h"
 
 namespace nursery {
@@ -145,6 +146,9 @@ TEST_P(GardenRules, TheBabyIsCarriedOntoARideAndCalledBackByATapOnTheLawn) {
     start("PlayOutSide");
     buildEverything();
     const Vec2 home = scene().baby->node().worldPosition();
+    wait(5.6f);
+    shot("hint");
+    EXPECT_TRUE(the<IdleHint>().hand->node().isActive());
     drag("Baby", pixelOf({0, 1}));
     EXPECT_LT(glm::distance(shownBaby().node().worldPosition(), home), 0.01f);
 

@@ -19,7 +19,7 @@ void BlankLook::onUpdate() {
     const bool blinks = outline->sortingOrder == ItemOutSite_Fragment_Target::highlightOrder;
     const float glow = glm::clamp(2 * outline->color.a - 1, 0.f, 1.f);
     blank->color.a = blinks ? 1 : 0.88f;
-    ghost->color.a = blinks ? 0.25f + 0.5f * glow : 0.2f;
+    ghost->color.a = blinks ? 0.2f + 0.4f * glow : 0.2f;
 }
 
 void TrayPlace::onUpdate() {
