@@ -27,7 +27,7 @@ Node& addTouchZone(BabyManager& baby, const std::string& part, Zone zone, std::s
 }
 
 void addRequestBubble(BabyManager& baby) {
-    const Vec2 overHead = pxOffset(34, Config::isOneYearOld(baby.babyType) ? -412 : -460);
+    const Vec2 overHead = pxOffset(34, Config::isOneYearOld(baby.babyType) ? -440 : -488);
     Node& canvas = addWorldCanvas(baby.node(), "thought", overHead, bubbleOrder);
     const BubbleParts bubble = addThoughtBubble(canvas, "bubble " + nameOf(baby.babyType), {});
     baby.questGroup = bubble.view.node();
