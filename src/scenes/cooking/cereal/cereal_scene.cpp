@@ -1,6 +1,7 @@
 #include "cooking/cereal/eat_make_cereal_scene.h"
 #include "scenes/cooking/common/cooking_kit.h"
 #include "scenes/cooking/recipes.h"
+#include "scenes/feeding/kitchen/ingredient_picker.h"
 
 namespace nursery {
 namespace {

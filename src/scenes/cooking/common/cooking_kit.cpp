@@ -1,7 +1,5 @@
 #include "scenes/cooking/common/cooking_kit.h"
 
-#include "engine/skeleton/animator.h"
-#include "scenes/kit/picker.h"
 #include "scenes/kit/ui.h"
 
 namespace nursery {
@@ -42,27 +40,6 @@ ParticleSystem& addFinishStars(Node& parent, Vec2 at) {
     ParticleSystem& stars = effects::stars(parent, {.at = at, .scale = 1.5f, .area = {2, 0.5f}});
     effects::twinkles(stars.node(), {.area = {3.4f, 2}});
     return stars;
-}
-
-UIItemGroup& addIngredientPicker(Node& canvas, std::string name, Config::ITEM_TYPE type) {
-    constexpr std::size_t mostCells = 6;
-    const DataItemGroup& group = DataItemGroup::of(type);
-    const bool fits = group.items.size() <= mostCells;
-    // Arrows take the room of a cell, to keep clear of the back button.
-    const auto cells = float(fits ? group.items.size() : mostCells - 1);
-    UIItemGroup& picker = addHorizontalPicker(canvas, std::move(name),
-                                              {.group = &group, .cells = cells, .pin = Pin(anchor::top, -12, -96)});
-    // With every cell in view, the strip needs no arrows.
-    if (fits)
-        for (Node* part : picker.node().children()) part->setActive(part == &picker.scrollRectYowl->node());
-
-    Node& pulse = addBox(picker.node(), "pulse", {anchor::right, 126, 0});
-    pulse.scale = Vec2(1.25f);
-    pulse.add<Animator>("Cooking/pulse");
-    addImage(pulse, "halo", "Cooking/halo").node().scale = Vec2(0.56f);
-    picker.UseCloseButton = true;
-    picker.btnClose = addPlainButton(pulse, "close", Icon::Tick);
-    return picker;
 }
 
 Vec2 bowlCentre() {

@@ -18,9 +18,6 @@ ParticleSystem& addSteamPuff(Node& parent, Vec2 at, float width);
 ParticleSystem& addStepStars(Node& parent, Vec2 at);
 ParticleSystem& addFinishStars(Node& parent, Vec2 at);
 
-/// A picker along the top, which a pulsing tick named "close" closes.
-UIItemGroup& addIngredientPicker(Node& canvas, std::string name, Config::ITEM_TYPE type);
-
 /// The middle of the opening of a bowl that is stirred.
 Vec2 bowlCentre();
 /// The mat, the spoon, the bowl's stir prop "bowl", the progress bar and the effects of stirring.

@@ -37,7 +37,7 @@ EatMakeFruitJuice_Smoothie& addBlender(Node& root, EatMakeFruitJuiceScene& scene
     // It shines while the jar waits for its fruit.
     Node& mouth = addSprite(blender.smoothie_Top->node(), "halo", "Cooking/halo", pxOffset(10, -50), 3).node();
     mouth.scale = {1.3f, 0.9f};
-    mouth.add<Animator>("Cooking/pulse");
+    mouth.add<Animator>("Kitchen/pulse");
     blender.smoothie_Lap =
         addZone(node, "lid", pxOffset(0, -380), pxSize(300, 320)).node().add<EatMakeFruitJuice_Smoothie_Lap>();
     blender.smoothie_Switch =

@@ -35,6 +35,7 @@ Group& addGroup(Node& canvas, std::string name, Config::ITEM_TYPE type, float ic
     group.upBtn = addRoundButton(panel, "up", Icon::Up, {anchor::top, 0, -4});
     group.downBtn = addRoundButton(panel, "down", Icon::Down, {anchor::bottom, 0, 4});
     group.closeBtn = addPlainButton(panel, "close", Icon::Tick, {anchor::topLeft, -56, -60});
+    clickOnPress(*group.closeBtn);
     group.lockGroup = addBlocker(root, "lock").node();
     group.lockGroup->setActive(false);
     return group;

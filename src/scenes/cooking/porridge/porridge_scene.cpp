@@ -3,6 +3,7 @@
 #include "cooking/porridge/eat_make_chao_scene.h"
 #include "scenes/cooking/common/cooking_kit.h"
 #include "scenes/cooking/recipes.h"
+#include "scenes/feeding/kitchen/ingredient_picker.h"
 
 namespace nursery {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/skeleton/animator.h"
 #include "feeding/fruit_cut/fruit_cut_scene.h"
+#include "scenes/feeding/kitchen/ingredient_picker.h"
 #include "scenes/feeding/kitchen/kitchen.h"
 #include "scenes/kit/effects.h"
-#include "scenes/kit/picker.h"
 #include "scenes/kit/ui.h"
 
 namespace nursery {
@@ -55,15 +55,8 @@ EatFruitCut_ItemFruitCut_Shadow& addOutline(Node& root, int layer, Vec2 position
     return outline;
 }
 
-/// Closing it is how the child says "this one", so its button is a tick that beckons.
 UIItemGroup& addFruitPicker(Node& canvas) {
-    UIItemGroup& picker = addHorizontalPicker(
-        canvas, "picker",
-        {.group = &DataItemGroup::of(Config::ITEM_TYPE::Fruit), .closeButton = true, .pin = Pin(anchor::top, 0, -100)});
-    Node& close = picker.btnClose->node();
-    close.require<Image>().sprite = Sprite::load(spriteOf(Icon::Tick));
-    UiRect::of(close).setAnchoredPosition({-150, -36});
-    close.add<Animator>("FruitCut/rocking");
+    UIItemGroup& picker = addIngredientPicker(canvas, "picker", Config::ITEM_TYPE::Fruit);
 
     // A child who has chosen reaches for the fruit or the knife, which says the same.
     Node& board =
