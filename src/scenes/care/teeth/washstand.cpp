@@ -175,7 +175,10 @@ void buildWashstand(Node& root) {
     scene.animHand = addHints(root);
 
     Node& canvas = addActivityCanvas(root, scene);
-    addProgressBar(canvas);
+    // Small and high, to clear a hat.
+    Node& bar = addProgressBar(canvas).view->node();
+    bar.position.y += 22;
+    bar.scale = Vec2(0.8f);
     scene.btnNext = addNextButton(canvas);
 }
 

@@ -79,12 +79,13 @@ EatChoiceMenu<Choice>& addChoiceMenu(Node& canvas, const std::string& name,
 }
 
 void addWishBubble(Node& canvas, EatScene& scene) {
-    Node& bubble = addBox(canvas, "wish", {322, 250}, Vec2(190));
+    Node& bubble = addBox(canvas, "wish", {316, 262}, Vec2(190));
     bubble.setActive(false);
-    Node& cloud = addImage(bubble, "cloud", "Eat/Menu/bubble").node();
-    cloud.add<Animator>("Eat/bubble");
+    Node& thought = addBox(bubble, "thought", {});
+    thought.add<Animator>("Eat/bubble");
+    addImage(thought, "outline", "UI/bubble").node().scale = Vec2(1.6f);
     BabyEatManager& baby = *scene.babyManager;
-    baby.iconQuest = addImage(cloud, "icon", "", {}, Vec2(120));
+    baby.iconQuest = addImage(thought, "icon", "", {}, Vec2(120));
     baby.think = addView(bubble);
     baby.btnQuest = makeButton(bubble);
     scene.iconQuest_Sua = Sprite::load("Eat/Icon/bottle");
