@@ -49,7 +49,7 @@ activity='"screen":"(eat_handwashing|shower|playinside|playoutside|diaper|wear|b
 # Each baby's head; the touch is saved with the hint that follows the last request. Then the bubbles.
 enter_hub by_bubble
 click_until 'TutorialClickBaby 1' 204,500 502,410 806,410 1136,500
-click_until "$activity" 241,257 539,176 843,176 1173,257
+click_until "$activity" 241,226 539,145 843,145 1173,226
 quit
 
 # The menu's button, and a place that is first the bath's icon and then a baby.
