@@ -35,7 +35,7 @@ float peak(const Samples& sound) {
 TEST_F(BakeSound, EveryKindOfLayerIsAudibleUnclippedAndFaded) {
     write("s.sounds", R"([Sounds/Menu 1]
 notes: notes marimba "c e [gc']2"
-drum: drum snare times=3 every=.1
+drum room=.05: drum snare times=3 every=.1
 voice room=.5: baby giggle age=3
 "own phrase": baby "ha:.15:2,6 _:.05 uau~:.3:0,7,2"
 word: say "ba" lang=vi  # three

@@ -66,9 +66,8 @@ TEST_F(Sounds, AMissingClipIsAFaultAndTheTablesFirstStandsIn) {
 }
 
 TEST_F(Sounds, AnAutoPlaySoundFollowsItsNode) {
-    open([](Node& root) {
-        root.addChild("tap").add<AutoPlaySound>(Clip::load("Sounds/Common/DataSoundCommom_click"), true);
-    });
+    open(
+        [](Node& root) { root.addChild("tap").add<AutoPlaySound>(Clip::load("Sounds/Shower/Shower_water_up"), true); });
     for (const bool active : {true, false, true}) {
         root().find("tap")->setActive(active);
         wait(2);

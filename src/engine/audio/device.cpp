@@ -65,7 +65,7 @@ int mixerVolume(float gain) {
 }
 
 void recordUnreadable(const std::filesystem::path& file) {
-    faults::record(fmt::format("{}: {}", file.string(), Mix_GetError()));
+    faults::record(file.string() + ": the sound cannot be read");
 }
 
 Chunk keep(const std::string& file, const Chunk& chunk) {

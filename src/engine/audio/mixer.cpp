@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/faults.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/storage/content.h"
 
 namespace nursery {
 namespace {
@@ -31,6 +33,8 @@ void Mixer::start(AudioSource& source, const Clip& clip, Manner manner) {
     if (!clip || !source.isEnabled() || !source.node().isActiveInTree()) return;
     started.push_back(clip.path);
     if (started.size() > startsKept) started.pop_front();
+    if (const auto* entry = content::findClip(clip.path); entry && manner == Manner::Loop && !entry->loops)
+        faults::missing("loop", clip.path);
 
     // Copies that start together are only one louder sound.
     const double now = gameTime::realNow();

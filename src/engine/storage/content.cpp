@@ -60,7 +60,7 @@ void add(Index& index, Json& entry) {
     } else if (kind == "coarse-sprite") {
         index.coarseSprites[path] = spriteOf(entry, file());
     } else if (kind == "clip") {
-        index.clips[path] = {file(), entry.at("seconds").get<float>()};
+        index.clips[path] = {file(), entry.at("seconds").get<float>(), entry.value("loops", false)};
     } else if (kind == "rig") {
         auto& files = index.rigs[path];
         files.insert(entry.value("extends", false) ? files.end() : files.begin(), file());

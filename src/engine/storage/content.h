@@ -26,6 +26,7 @@ struct SpriteEntry {
 struct ClipEntry {
     std::filesystem::path file;
     float seconds = 0;
+    bool loops = false; ///< Its end runs into its start without a seam.
 };
 
 /// The content folder that belongs to the running program, in a build tree or installed.

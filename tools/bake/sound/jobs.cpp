@@ -13,10 +13,11 @@ namespace {
 /// Music lies well below the effects, measured over a few bars.
 constexpr double kMusicLevel = -27, kMusicWindow = 4, kMusicRoom = 0.5;
 
-Json storeClip(const Samples& sound, const std::string& path, const fs::path& folder) {
+Json storeClip(const Samples& sound, const std::string& path, bool loops, const fs::path& folder) {
     const std::string file = fs::path(path).filename().string() + ".ogg";
     writeOgg(sound, folder / file);
-    return Json::array({{{"kind", "clip"}, {"path", path}, {"file", file}, {"seconds", secondsOf(sound.size())}}});
+    return Json::array(
+        {{{"kind", "clip"}, {"path", path}, {"file", file}, {"seconds", secondsOf(sound.size())}, {"loops", loops}}});
 }
 
 } // namespace
@@ -34,7 +35,7 @@ std::vector<Job> scoreJobs(const fs::path& source) {
     const auto make = [=](const fs::path& folder) {
         const auto [sound, seconds] = perform(text, kMusicRoom);
         if (seconds <= 0) throw std::runtime_error("the tune has no notes");
-        return storeClip(levelled(wrapped(mellowed(sound), samplesIn(seconds)), kMusicLevel, kMusicWindow), path,
+        return storeClip(levelled(wrapped(mellowed(sound), samplesIn(seconds)), kMusicLevel, kMusicWindow), path, true,
                          folder);
     };
     return {{.key = digest(BAKE_VERSION + text), .make = make}};
@@ -43,10 +44,11 @@ std::vector<Job> scoreJobs(const fs::path& source) {
 std::vector<Job> recipeJobs(const fs::path& source) {
     std::vector<Job> jobs;
     for (const Recipe& recipe : parseRecipes(readFile(source))) {
+        const bool loops = recipe.settings.options.contains("loop");
         jobs.push_back(
             {.place = fmt::format("line {}", recipe.line),
              .key = digest(BAKE_VERSION + essenceOf(recipe)),
-             .make = [=](const fs::path& folder) { return storeClip(render(recipe), recipe.path, folder); }});
+             .make = [=](const fs::path& folder) { return storeClip(render(recipe), recipe.path, loops, folder); }});
     }
     return jobs;
 }

@@ -81,8 +81,10 @@ Samples record(Terms& layer, double pitch) {
     const std::string& kind = layer.words.front();
     if (kind == "notes") {
         const int program = numberOf(argument(layer, 1, 2), kInstruments);
-        return play(fmt::format("program {}", program), layer.words[2], 12 * std::log2(pitch),
-                    layer.number("tempo", 240, 20, 1200));
+        const Samples sound = play(fmt::format("program {}", program), layer.words[2], 12 * std::log2(pitch),
+                                   layer.number("tempo", 240, 20, 1200));
+        // Its samples are mostly overtones, in the range that hurts small ears first.
+        return program == kInstruments.at("glockenspiel") ? processed(sound, "lowpass 1500") : sound;
     }
     if (kind == "drums")
         return repitched(play("channel 10", argument(layer, 1, 1), 0, layer.number("tempo", 240, 20, 1200)), pitch);
@@ -120,6 +122,13 @@ Samples soundOf(Terms layer, Synth& synth) {
     return levelled(sound, kLayerLevel);
 }
 
+Samples reverberated(const Samples& sound, double room) {
+    // SoX turns its reverberation down by 10 dB at most, so it is made alone and mixed in here.
+    Samples dry = scaled(sound, kProcessedPeak / peakOf(sound));
+    mix(dry, processed(sound, "pad 0 1.5 reverb --wet-only 45 70 60 0 8"), 0, room * decibels(2));
+    return dry;
+}
+
 void addLayer(Samples& clip, Terms layer, double loop, std::mt19937& dice) {
     if (layer.words.empty()) throw std::runtime_error("a layer must name a sound");
     const double at = layer.number("at", 0, 0, 120);
@@ -149,7 +158,7 @@ Samples render(Recipe recipe) {
     std::mt19937 dice(seed);
     Samples clip;
     for (const Terms& layer : recipe.layers) addLayer(clip, layer, loop, dice);
-    if (room > 0) clip = processed(clip, fmt::format("pad 0 1.5 reverb 45 70 60 0 8 {}", 20 * std::log10(room) + 2));
+    if (room > 0) clip = reverberated(clip, room);
     clip = mellowed(clip);
     if (loop > 0) {
         clip = wrapped(clip, samplesIn(loop));

@@ -102,7 +102,7 @@ Samples synthesise(const std::string& effects) {
 
 Samples processed(const Samples& sound, const std::string& effects) {
     const Workshop shop;
-    return shop.sox(shop.store(scaled(sound, 0.25 / std::max(peakOf(sound), 1e-6))), effects);
+    return shop.sox(shop.store(scaled(sound, kProcessedPeak / std::max(peakOf(sound), 1e-6))), effects);
 }
 
 Samples speak(const std::string& text, const std::string& voice, double wordsPerMinute, double pitch) {

@@ -20,6 +20,9 @@ Performance perform(const std::string& abc, double room);
 /// What a chain of SoX effects makes from nothing, such as "synth 0.2 sine 400-800".
 Samples synthesise(const std::string& effects);
 
+/// `processed` brings its input to this peak, which leaves room for any effect.
+constexpr double kProcessedPeak = 0.25;
+
 /// The sound after a chain of SoX effects.
 Samples processed(const Samples& sound, const std::string& effects);
 
