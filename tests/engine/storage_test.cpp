@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
 #include "support/frames.h"
+#include "support/full_disk.h"
 #include "support/temporary_folder.h"
 
 namespace nursery {
@@ -40,8 +40,6 @@ TEST_F(Storage, AnyValueOutlivesTheRun) {
     settings::setInt("whole", INT_MIN);
     settings::setFloat("real", -0.1f);
     settings::setFloat("huge", INFINITY);
-    settings::setInt("gone", 1);
-    settings::remove("gone");
     const std::string id = device::id();
 
     restart();
@@ -51,7 +49,6 @@ TEST_F(Storage, AnyValueOutlivesTheRun) {
     EXPECT_EQ(settings::getFloat("real"), -0.1f);
     EXPECT_EQ(settings::getFloat("huge"), INFINITY);
     EXPECT_EQ(settings::getInt("real", 7), 7);
-    EXPECT_FALSE(settings::has("gone"));
     EXPECT_EQ(device::id(), id);
 
     world.emplace();
@@ -69,12 +66,17 @@ TEST_F(Storage, SavesDuringPlayReachTheFileAndNeverOvertakeALaterOne) {
         settings::saveSoon();
         stepFrames();
     };
+    const auto reachesTheFile = [&](int value) {
+        for (int tries = 0; tries < 60000 && !fileHolds(value); ++tries) {
+            stepFrames();
+            ::usleep(1000);
+        }
+        return fileHolds(value);
+    };
+    settings::setInt("a", -1);
+    EXPECT_TRUE(reachesTheFile(-1)) << "a change that nobody saves";
     for (int value = 0; value <= 50; ++value) saveSoon(value);
-    for (int tries = 0; tries < 30000 && !fileHolds(50); ++tries) {
-        stepFrames();
-        ::usleep(1000);
-    }
-    EXPECT_TRUE(fileHolds(50));
+    EXPECT_TRUE(reachesTheFile(50));
 
     saveSoon(51);
     settings::setInt("a", 52);
@@ -102,17 +104,11 @@ TEST_F(Storage, AFullDiskIsReportedAndKeepsTheOldSettings) {
     ASSERT_TRUE(settings::save());
     const auto before = files::read(settingsFile);
 
-    rlimit usual{};
-    ::getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{4096, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
     settings::setString("a", std::string(10000, 'x'));
-    ::setrlimit(RLIMIT_FSIZE, &tight);
-    const bool saved = settings::save();
-    ::setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
-
-    EXPECT_FALSE(saved);
+    {
+        const FullDisk full;
+        EXPECT_FALSE(settings::save());
+    }
     EXPECT_EQ(files::read(settingsFile), before);
     EXPECT_FALSE(files::exists(folder.path / "settings.txt.draft"));
     restart();

@@ -17,6 +17,9 @@ namespace {
 constexpr std::string_view firstLine = "nursery settings 1";
 constexpr std::string_view lastLine = "end";
 
+/// How long a change that nobody saves stays in memory only, and how long a failed write waits for its next try.
+constexpr int framesUntilSaved = 60;
+
 using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 
@@ -64,6 +67,7 @@ struct Store {
     std::filesystem::path file;
     bool changed = false;
     bool saveIsDue = false;
+    int framesUnsaved = 0;
     bool hasWarned = false;
     std::optional<Job<bool>> writer;
 
@@ -88,6 +92,11 @@ struct Store {
     void advance() {
         if (writer && !writer->isDone()) return;
         awaitWriter();
+        framesUnsaved = changed ? framesUnsaved + 1 : 0;
+        if (framesUnsaved >= framesUntilSaved) {
+            saveIsDue = true;
+            framesUnsaved = 0;
+        }
         if (!std::exchange(saveIsDue, false) || !std::exchange(changed, false) || file.empty()) return;
         writer.emplace(
             [file = file, values = values](const std::stop_token&) { return files::write(file, toText(values)); });
@@ -142,11 +151,6 @@ void setString(std::string_view key, std::string_view value) {
 
 bool has(std::string_view key) {
     return perRun<Store>().values.contains(key);
-}
-
-void remove(std::string_view key) {
-    auto& store = perRun<Store>();
-    if (store.values.erase(std::string(key)) > 0) store.changed = true;
 }
 
 bool save() {

@@ -17,7 +17,6 @@ void setFloat(std::string_view key, float value);
 void setString(std::string_view key, std::string_view value);
 
 bool has(std::string_view key);
-void remove(std::string_view key);
 
 /// Writes the file if anything has changed; the end of the run does too. False when it could not be written.
 bool save();
@@ -25,7 +24,8 @@ bool save();
 /// The save for use during play: however often a frame asks, the file is written once, after it and on another thread.
 void saveSoon();
 
-/// The frame's phase, which begins the writing that `saveSoon` has asked for.
+/// The frame's phase, which begins the writing that `saveSoon` has asked for. A change that nobody has saved is
+/// written a second later: a child's tablet is more often switched off than the game is quit.
 void advance();
 
 /// Takes the values from a file, and saves to it from now on; until then they are kept in memory only. An unreadable

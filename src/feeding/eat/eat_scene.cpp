@@ -186,7 +186,7 @@ void EatScene::YowlPicked(const UIItemBase* cell) {
     eat::hideHint();
     if (IsFirstVisit()) menuGroup->ShowMenuGroup();
     settings::setInt(EATSCENE_FIRST, 1);
-    settings::save();
+    settings::saveSoon();
     if (!cell) Config::SetCurrItemType(ITEM_TYPE::Yowl, "1");
     Change_Yowl(cell ? cell->iconSprite.name() : dataItemYowls->chosenId());
     SoundManager::Ins().StopSound();
