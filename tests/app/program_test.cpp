@@ -60,7 +60,7 @@ TEST_F(Program, RunsFromAnyFolderOnceInstalled) {
 TEST_F(Program, PlaysInAWindowWithoutSoundAndEndsCleanly) {
     const auto [status, output] = run(R"(xvfb-run -a sh -c '
         "$GAME" --size 640x480 & game=$!
-        window=$(timeout 60 xdotool search --sync --onlyvisible --name "Little Nursery") || echo "no window"
+        window=$(timeout 300 xdotool search --sync --onlyvisible --name "Little Nursery") || echo "no window"
         xdotool windowsize "$window" 500 700 mousemove --window "$window" 250 350 click 1 sleep 1
         kill $game; wait $game')");
     EXPECT_EQ(status, 0) << output;

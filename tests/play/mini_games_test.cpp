@@ -1,7 +1,6 @@
 #include <fstream>
 #include <set>
 #include <sstream>
-#include <thread>
 
 #include "engine/online/analytics.h"
 #include "engine/scene/time.h"
@@ -13,7 +12,6 @@
 #include "play/mini_games/conveyor/mini_game_scene3.h"
 #include "play/mini_games/shadows/mini_game_scene4.h"
 #include "play/mini_games/stations/item_mini_game1.h"
-#include "services/analytics/zandle_check_init_telemo.h"
 
 namespace nursery {
 namespace {
@@ -61,11 +59,6 @@ INSTANTIATE_TEST_SUITE_P(Games, EveryMiniGame, testing::Range(1, 5), testing::Pr
 
 TEST_P(EveryMiniGame, IsWonReplayedLostAndLeft) {
     openFromHub();
-    // The analytics' start-up check takes real time.
-    while (!ZandleCheckInitTelemo::IsInitialized() && running().isPlaying()) {
-        std::this_thread::sleep_for(2ms);
-        game().step();
-    }
     wait(9);
     picture("1_start");
     playFlawlessly(number, 7);

@@ -125,7 +125,8 @@ TEST_F(Download, ASilentServerHoldsUpNeitherTheFramesNorQuitting) {
     ASSERT_TRUE(awaitWorkers([this] { return server.requests().size() == 2; }));
     const auto started = std::chrono::steady_clock::now();
     restart();
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    // A download that is not called off waits for a minute or more.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(40));
     EXPECT_THAT(contents(), testing::IsEmpty());
     EXPECT_EQ(version(), 1);
 

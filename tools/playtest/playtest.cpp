@@ -13,6 +13,7 @@
 #include "engine/ui/ui.h"
 #include "foundations/config/config.h"
 #include "scenes/game.h"
+#include "services/analytics/zandle_check_init_telemo.h"
 
 namespace nursery {
 namespace {
@@ -61,6 +62,12 @@ void Playtest::move(Vec2 pixel) {
 void Playtest::up() {
     engine_.fingerUp(finger);
     step();
+}
+
+void Playtest::step() {
+    engine_.step();
+    // Play here outruns any worker, and a run must not depend on the frame in which one ends.
+    ZandleCheckInitTelemo::awaitCheck();
 }
 
 void Playtest::wait(float seconds) {

@@ -40,7 +40,7 @@ public:
     void up();
 
     /// Advances one frame, or the frames of some real time, without drawing.
-    void step() { engine_.step(); }
+    void step();
     void wait(float seconds);
 
     /// Draws the frame, and gives the number of draw calls.

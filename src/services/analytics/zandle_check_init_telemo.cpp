@@ -45,6 +45,10 @@ void ZandleCheckInitTelemo::CheckInitTelemo() {
     });
 }
 
+void ZandleCheckInitTelemo::awaitCheck() {
+    if (_instance) _instance->check_.reset();
+}
+
 Routine ZandleCheckInitTelemo::whenSuccessful(const Component* owner, std::function<void()> action) {
     while (!_instance) co_await seconds(1);
     if (IsInitialized())

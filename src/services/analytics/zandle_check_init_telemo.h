@@ -25,6 +25,8 @@ public:
     static void stopWaiting(const Component* owner);
 
     void CheckInitTelemo();
+    /// Returns once a check that has begun is over.
+    static void awaitCheck();
 
     void onCreate() override;
     void onStart() override;
