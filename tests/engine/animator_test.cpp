@@ -85,7 +85,7 @@ TEST_F(Animators, LeavesNodesToCodeWhileDisabledAndStartsOverAfterDeactivation) 
     root.setActive(true);
     stepFrames();
     EXPECT_EQ(animator.state(), "shut");
-    EXPECT_FALSE(animator.getBool("out") || star.isActive());
+    EXPECT_FALSE(animator.getInteger("out") || star.isActive());
 }
 
 } // namespace

@@ -86,7 +86,7 @@ TEST_F(Touch, FirstFingerOwnsThePointerAndAQuickTapTakesTwoFrames) {
     EXPECT_EQ(pointer::screenPosition(), Vec2(10, 10));
 }
 
-TEST_F(Touch, PressPassesThroughZonesButNotThroughShieldsOrTheUi) {
+TEST_F(Touch, PressPassesThroughZonesButNotThroughTheUi) {
     Dragged& prop = place<Dragged>({0, 0});
     Collider& zone = colliderOf(place<Feeler>({0, 0}));
     zone.priority = 1;
@@ -103,9 +103,6 @@ TEST_F(Touch, PressPassesThroughZonesButNotThroughShieldsOrTheUi) {
     pointer::advance();
     pointer::claim();
     pointer::sendToColliders();
-    lift();
-    zone.blocksPointer = true;
-    press({0, 0});
     lift();
     EXPECT_EQ(prop.story, "");
 }
@@ -135,7 +132,8 @@ TEST_F(Touch, RaycastPicksByLayerThenPriorityThenDrawingOrder) {
 }
 
 TEST_F(Touch, ConcaveShapeFollowsTheWholeTransform) {
-    Node& node = place<Feeler>({1, 0}, Shape::polygon({{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}})).node();
+    const Shape corner{{{{0, 0}, {1, 0}, {1, 2}, {0, 2}}, {{1, 0}, {2, 0}, {2, 1}, {1, 1}}}, {Vec2(0), Vec2(2)}};
+    Node& node = place<Feeler>({1, 0}, corner).node();
     node.rotation = 90;
     node.scale = {-2, 1};
     EXPECT_TRUE(physics::raycast({0.5f, -3}));

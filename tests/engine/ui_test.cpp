@@ -185,10 +185,9 @@ TEST_F(Ui, AnImageIsFilledClippedAndFaded) {
     Image& image = addBox(window, "image", {}, {200, 100}).add<Image>(Sprite{}, Image::Fit::Stretch);
     image.color = blue;
     image.fillAmount = 0.25f;
-    image.fillFrom = Image::FillFrom::Right;
     stepFrames();
-    EXPECT_EQ(boundsOf(blue).min, Vec2(717, 350));
-    EXPECT_EQ(boundsOf(blue).max, Vec2(767, 400));
+    EXPECT_EQ(boundsOf(blue).min, Vec2(567, 350));
+    EXPECT_EQ(boundsOf(blue).max, Vec2(617, 400));
 
     CanvasGroup::of(window).alpha = 0.5f;
     EXPECT_EQ(boundsOf(mix(Camera::main().background, blue, 0.5f)).size(), Vec2(50));

@@ -37,9 +37,9 @@ State& state() {
 
 bool takesPresses(const Collider* collider) {
     const auto& components = collider->node().components();
-    return collider->blocksPointer || std::any_of(components.begin(), components.end(), [](const auto& component) {
-               return component->hearsPointer() && component->isActiveAndEnabled();
-           });
+    return std::any_of(components.begin(), components.end(), [](const auto& component) {
+        return component->hearsPointer() && component->isActiveAndEnabled();
+    });
 }
 
 Collider* listenerUnderPointer() {

@@ -40,7 +40,7 @@ void cancel();
 /// Takes the next press, move or release from what was reported.
 void advance();
 /// Calls the pointer handlers of the pressed collider's node. A press goes to the top-most collider whose node has a
-/// live component that overrides a pointer handler, or that `blocksPointer`; it passes through all others.
+/// live component that overrides a pointer handler; it passes through all others.
 void sendToColliders();
 
 } // namespace nursery::pointer

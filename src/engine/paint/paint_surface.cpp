@@ -69,7 +69,7 @@ void PaintSurface::clear() {
 
 void PaintSurface::onUpdate() {
     if (!paintable || !pointer::held() || pointer::isClaimed()) return lastPoint_.reset();
-    const Vec2 point = pointer::worldPosition() + brushOffset;
+    const Vec2 point = pointer::worldPosition();
     if (lastPoint_ != point) stroke(lastPoint_.value_or(point), point);
     lastPoint_ = point;
 }

@@ -19,8 +19,6 @@ public:
     bool paintable = true;
     /// In the node's units.
     float brushRadius = 0.5f;
-    /// From the pointer to the brush, in the world: for a tool that is carried above the finger.
-    Vec2 brushOffset{0};
 
     /// Paints a line between two points of the world.
     void stroke(Vec2 from, Vec2 to);

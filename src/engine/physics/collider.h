@@ -18,8 +18,6 @@ public:
     bool isTrigger = true;
     /// Of several colliders at a point, the highest priority is hit; among equals, what is drawn on top.
     int priority = 0;
-    /// Takes presses even if nothing on its node hears them, shielding what lies behind.
-    bool blocksPointer = false;
 
     bool contains(Vec2 worldPoint) const;
     /// The upright rectangle around it in the world.

@@ -27,7 +27,7 @@ bool isDynamic(const RigidBody* body) {
     return body && body->type == RigidBody::Type::Dynamic;
 }
 
-void addFixture(b2Body& body, Collider& collider, const Shape::Piece& piece, float bounciness) {
+void addFixture(b2Body& body, Collider& collider, const Shape::Piece& piece) {
     const Affine toWorld = collider.node().toWorld();
     std::vector<b2Vec2> corners;
     for (const Vec2 corner : piece) corners.push_back(body.GetLocalPoint(toBox(toWorld.point(corner))));
@@ -56,7 +56,6 @@ void addFixture(b2Body& body, Collider& collider, const Shape::Piece& piece, flo
     }
     fixture.density = 1;
     fixture.friction = 0.4f;
-    fixture.restitution = bounciness;
     fixture.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
     body.CreateFixture(&fixture);
 }
@@ -79,8 +78,7 @@ void Dynamics::remove(const RigidBody& body) {
         if (twin.original.get() == &body) twin.original = nullptr;
 }
 
-b2Body& Dynamics::mirror(Component& original, b2BodyType type, const std::vector<Ref<Collider>>& solids,
-                         float bounciness) {
+b2Body& Dynamics::mirror(Component& original, b2BodyType type, const std::vector<Ref<Collider>>& solids) {
     auto twin =
         std::find_if(twins_.begin(), twins_.end(), [&](const Twin& t) { return t.original.get() == &original; });
     if (twin == twins_.end()) {
@@ -99,7 +97,7 @@ b2Body& Dynamics::mirror(Component& original, b2BodyType type, const std::vector
         twin->scale = scale;
         while (body.GetFixtureList()) body.DestroyFixture(body.GetFixtureList());
         for (const auto& solid : solids)
-            for (const auto& piece : solid->shape.pieces) addFixture(body, *solid, piece, bounciness);
+            for (const auto& piece : solid->shape.pieces) addFixture(body, *solid, piece);
     }
     return body;
 }
@@ -116,7 +114,7 @@ void Dynamics::step(float seconds) {
     for (const auto& entry : perRun<Contacts>().entries())
         if (!entry.collider->isTrigger && !entry.isMesh) solids.emplace_back(entry.collider, bodyOf(*entry.collider));
     for (const auto& [solid, body] : solids)
-        if (!isDynamic(body)) mirror(*solid, b2_staticBody, {solid}, 0);
+        if (!isDynamic(body)) mirror(*solid, b2_staticBody, {solid});
 
     struct Flight {
         RigidBody* body;
@@ -129,7 +127,7 @@ void Dynamics::step(float seconds) {
         std::vector<Ref<Collider>> own;
         for (const auto& [solid, owner] : solids)
             if (owner == body) own.emplace_back(solid);
-        b2Body& twin = mirror(*body, b2_dynamicBody, own, body->bounciness);
+        b2Body& twin = mirror(*body, b2_dynamicBody, own);
         twin.SetLinearVelocity(toBox(body->velocity));
         twin.SetAngularVelocity(body->angularVelocity * radiansPerDegree);
         twin.SetGravityScale(body->gravityScale);

@@ -34,7 +34,7 @@ private:
         bool used = false;
     };
 
-    b2Body& mirror(Component& original, b2BodyType type, const std::vector<Ref<Collider>>& solids, float bounciness);
+    b2Body& mirror(Component& original, b2BodyType type, const std::vector<Ref<Collider>>& solids);
     void BeginContact(b2Contact* contact) override;
 
     b2World world_;

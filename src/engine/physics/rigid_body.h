@@ -20,8 +20,6 @@ public:
     /// Degrees a second, anticlockwise.
     float angularVelocity = 0;
     float gravityScale = 1;
-    /// From 0 to 1.
-    float bounciness = 0;
 
     /// Twists the body for one step, as if it were a disc one unit across of mass 1.
     void addTorque(float torque);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/faults.h"
 #include "engine/graphics/sprite.h"
 
 namespace nursery {
@@ -40,23 +39,6 @@ Shape shapeOf(std::vector<Shape::Piece> pieces) {
     return {std::move(pieces), bounds};
 }
 
-/// Cuts one triangle off an anticlockwise outline; false when there is none to cut.
-bool cutEar(std::vector<Vec2>& outline, std::vector<Shape::Piece>& pieces) {
-    const std::size_t count = outline.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const Shape::Piece ear{outline[(i + count - 1) % count], outline[i], outline[(i + 1) % count]};
-        const float bend = turn(ear[0], ear[1], ear[2]);
-        const auto intrudes = [&](Vec2 p) {
-            return p != ear[0] && p != ear[1] && p != ear[2] && pieceContains(ear, p);
-        };
-        if (bend < 0 || (bend > 0 && std::any_of(outline.begin(), outline.end(), intrudes))) continue;
-        if (bend > 0) pieces.push_back(ear);
-        outline.erase(outline.begin() + std::ptrdiff_t(i));
-        return true;
-    }
-    return false;
-}
-
 } // namespace
 
 Shape Shape::box(Vec2 size, Vec2 centre) {
@@ -71,19 +53,6 @@ Shape Shape::circle(float radius, Vec2 centre) {
         corners.push_back(centre + radius * Vec2(std::cos(angle), std::sin(angle)));
     }
     return shapeOf({corners});
-}
-
-Shape Shape::polygon(std::vector<Vec2> outline) {
-    float area = 0;
-    for (std::size_t i = 2; i < outline.size(); ++i) area += turn(outline[0], outline[i - 1], outline[i]);
-    if (area < 0) std::reverse(outline.begin(), outline.end());
-    std::vector<Piece> pieces;
-    while (outline.size() >= 3) {
-        if (cutEar(outline, pieces)) continue;
-        faults::record("a polygon that crosses itself");
-        break;
-    }
-    return shapeOf(std::move(pieces));
 }
 
 Shape Shape::around(const Sprite& sprite, float margin) {

@@ -18,8 +18,6 @@ struct Shape {
 
     static Shape box(Vec2 size, Vec2 centre = Vec2(0));
     static Shape circle(float radius, Vec2 centre = Vec2(0));
-    /// Any outline that does not cross itself.
-    static Shape polygon(std::vector<Vec2> outline);
     /// A box around a sprite with a margin, and never too small for a child's finger.
     static Shape around(const Sprite& sprite, float margin = 0.15f);
     /// What a sprite covers, to within a few pixels. It reads the picture, so keep it for shapes that must be exact.

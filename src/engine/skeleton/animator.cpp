@@ -44,10 +44,6 @@ void Animator::setTrigger(std::string_view name) {
     }
 }
 
-void Animator::resetTrigger(std::string_view name) {
-    triggers_.erase(std::string(name));
-}
-
 void Animator::setInteger(std::string_view name, int value) {
     if (player_.rig() && !isParameter(name))
         faults::missing("parameter", fmt::format("{} of {}", name, player_.rig()->path));

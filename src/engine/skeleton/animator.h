@@ -38,9 +38,7 @@ public:
 
     /// Stays set until a transition uses it.
     void setTrigger(std::string_view name);
-    void resetTrigger(std::string_view name);
     void setBool(std::string_view name, bool value) { setInteger(name, value); }
-    bool getBool(std::string_view name) const { return getInteger(name) != 0; }
     void setInteger(std::string_view name, int value);
     int getInteger(std::string_view name) const;
 

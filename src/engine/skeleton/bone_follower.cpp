@@ -24,11 +24,7 @@ void BoneFollower::sync() {
     const Affine bone = skeletonToParent * skeleton->boneToNode(bone_);
     node().position = bone.origin;
     // The y axis gives the turn, so that a bone which is mirrored left to right leaves the node upright.
-    if (followsRotation) node().rotation = std::atan2(-bone.y.x, bone.y.y) / radiansPerDegree;
-    if (followsScale) {
-        const bool mirrored = bone.x.x * bone.y.y < bone.x.y * bone.y.x;
-        node().scale = {glm::length(bone.x) * (mirrored ? -1 : 1), glm::length(bone.y)};
-    }
+    node().rotation = std::atan2(-bone.y.x, bone.y.y) / radiansPerDegree;
 }
 
 void BoneFollower::onCreate() {

@@ -15,9 +15,6 @@ public:
     BoneFollower(Ref<Component> skeleton, std::string bone) : skeleton_(std::move(skeleton)), bone_(std::move(bone)) {}
 
     Mode mode = Mode::Follow;
-    bool followsRotation = true;
-    /// Takes on the bone's squash and stretch.
-    bool followsScale = false;
 
     /// Brings node and bone together now. The frame calls it after the skeletons have moved.
     void sync();

@@ -149,10 +149,6 @@ MaterialPtr Skeleton::materialOf(std::string_view name) {
     return own = std::make_shared<Material>();
 }
 
-bool Skeleton::hasBone(std::string_view bone) const {
-    return rig_ && rig_->boneIndices.contains(bone);
-}
-
 Affine Skeleton::boneToNode(std::string_view bone) const {
     const int index = boneIndex(bone);
     if (index < 0) return {};

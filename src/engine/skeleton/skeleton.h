@@ -70,7 +70,6 @@ public:
     /// What the slot is drawn with: its atlas's shared material if it is re-mapped, else one of its own.
     MaterialPtr materialOf(std::string_view slot);
 
-    bool hasBone(std::string_view bone) const;
     /// A bone's transform in the space of the skeleton's node.
     Affine boneToNode(std::string_view bone) const;
     /// Holds a bone at a point of the node's space whatever the clips say; nothing lets go of it.

@@ -29,10 +29,6 @@ SkeletonAnimation::SkeletonAnimation(std::string_view rigPath, std::string_view 
 
 SkeletonAnimation::SkeletonAnimation(RigPtr rig, std::string_view skin) : Skeleton(std::move(rig), skin) {}
 
-Vec2 SkeletonAnimation::boneWorldPosition(std::string_view bone) const {
-    return node().toWorld().point(boneToNode(bone).origin);
-}
-
 Node& SkeletonAnimation::addFollower(std::string_view bone) {
     Node& child = node().addChild(std::string(bone));
     child.add<BoneFollower>(this, std::string(bone)).sync();

@@ -15,8 +15,6 @@ public:
     /// Tints every slot.
     Color color;
 
-    Vec2 boneWorldPosition(std::string_view bone) const;
-
     /// Adds a child node that moves and turns with a bone: a seat for a rider, or a place for a collider.
     Node& addFollower(std::string_view bone);
 

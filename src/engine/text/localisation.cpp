@@ -71,7 +71,6 @@ void LocalisedText::onCreate() {
 void LocalisedText::localise() {
     if (term_.empty() || !isEnabled()) return;
     node().require<Text>().text = localisation::translate(term_);
-    onLocalised();
 }
 
 } // namespace nursery

@@ -26,9 +26,6 @@ class LocalisedText : public Component {
 public:
     explicit LocalisedText(std::string term = {}) : term_(std::move(term)) {}
 
-    /// Raised whenever the text has been set.
-    Event<> onLocalised;
-
     const std::string& term() const { return term_; }
     void setTerm(std::string term);
 

@@ -46,7 +46,6 @@ private:
     };
 
     Pose pose() const;
-    Pose startPose() const { return {startPosition, startRotation, startScale, startAlpha}; }
     Vec2 offScreenPosition(const UiAnimation::Move& move) const;
     Playing begin(const UiAnimation& animation);
     void apply(const Playing& playing, float elapsed);

@@ -47,7 +47,6 @@ public:
     static CanvasGroup& of(Node& node);
 
     float alpha = 1;
-    bool blocksRaycasts = true;
 };
 
 /// Shows, and lets the pointer reach, what is below its node only inside the node's rectangle.

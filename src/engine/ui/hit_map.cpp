@@ -40,8 +40,7 @@ HitMap::HitMap(std::vector<Canvas*> canvases) {
 
 void HitMap::collect(Node& node, const Affine& toWorld, Rect clip) {
     const bool collapsed = std::abs(toWorld.x.x * toWorld.y.y - toWorld.x.y * toWorld.y.x) < 1e-10f;
-    const auto* group = node.get<CanvasGroup>();
-    if (collapsed || (group && !group->blocksRaycasts)) return;
+    if (collapsed) return;
 
     if (const auto area = stoppingArea(node)) {
         const Rect grown{area->min - 0.01f, area->max + 0.01f};

@@ -27,13 +27,12 @@ Cuts cutsOf(const Rect& area, const Sprite& sprite, float border, int axis) {
 }
 
 /// Moves the cuts beyond the filled share onto its edge.
-void keepShare(Cuts& cuts, float share, bool fromEnd) {
-    const float at = glm::mix(cuts[0].at, cuts[3].at, fromEnd ? 1 - share : share);
+void keepShare(Cuts& cuts, float share) {
+    const float at = glm::mix(cuts[0].at, cuts[3].at, share);
     const std::size_t span = at <= cuts[1].at ? 0 : at <= cuts[2].at ? 1 : 2;
     const float length = cuts[span + 1].at - cuts[span].at;
     const Cut edge{at, glm::mix(cuts[span].uv, cuts[span + 1].uv, length > 0 ? (at - cuts[span].at) / length : 0)};
-    for (std::size_t i = 0; i < cuts.size(); ++i)
-        if ((i > span) != fromEnd) cuts[i] = edge;
+    for (std::size_t i = span + 1; i < cuts.size(); ++i) cuts[i] = edge;
 }
 
 void drawGrid(Batch& batch, const Cuts& xs, const Cuts& ys, const Affine& toWorld, const TexturePtr& texture,
@@ -59,10 +58,6 @@ void Image::setNativeSize() {
     if (fit == Fit::Native) fit = Fit::Contain;
 }
 
-void Image::setTexture(TexturePtr texture) {
-    sprite = texture ? Sprite::of(std::move(texture)) : Sprite{};
-}
-
 Rect Image::naturalArea() const {
     return {sprite.bounds.min * pixelsPerUnit, sprite.bounds.max * pixelsPerUnit};
 }
@@ -86,10 +81,7 @@ void Image::draw(Batch& batch, const Affine& toWorld, Color tint) {
     }
     const Vec2 corner = fit == Fit::Sliced ? border : Vec2(0);
     Cuts xs = cutsOf(drawn, sprite, corner.x, 0), ys = cutsOf(drawn, sprite, corner.y, 1);
-    if (fillAmount < 1) {
-        const bool horizontal = fillFrom == FillFrom::Left || fillFrom == FillFrom::Right;
-        keepShare(horizontal ? xs : ys, fillAmount, fillFrom == FillFrom::Right || fillFrom == FillFrom::Top);
-    }
+    if (fillAmount < 1) keepShare(xs, fillAmount);
     drawGrid(batch, xs, ys, toWorld, sprite.texture, tint, material.get());
 }
 

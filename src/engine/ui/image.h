@@ -17,9 +17,6 @@ public:
         Sliced,  ///< Covers the rectangle; the corners, `border` in size, are not stretched.
     };
 
-    /// Where a partly filled image begins.
-    enum class FillFrom { Left, Right, Bottom, Top };
-
     explicit Image(Sprite sprite = {}, Fit fit = Fit::Native) : sprite(std::move(sprite)), fit(fit) {}
 
     Sprite sprite;
@@ -27,13 +24,10 @@ public:
     Vec2 border{0};
     /// The share that is shown, from 0 to 1.
     float fillAmount = 1;
-    FillFrom fillFrom = FillFrom::Left;
     MaterialPtr material;
 
     /// Gives the rectangle the sprite's size and shows the sprite in it, whatever its pivot.
     void setNativeSize();
-    /// Shows a whole texture, one pixel to the design pixel.
-    void setTexture(TexturePtr texture);
 
     void draw(Batch& batch, const Affine& toWorld, Color tint) override;
 

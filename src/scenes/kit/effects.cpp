@@ -103,10 +103,6 @@ ParticleSystem& stars(Node& parent, const Options& options) {
                 .spin = {-200, 200}});
 }
 
-ParticleSystem& hearts(Node& parent, const Options& options) {
-    return add(parent, "Hearts", options, floating("heart", 4));
-}
-
 ParticleSystem& notes(Node& parent, const Options& options) {
     ParticleSettings settings = floating("note", 3);
     settings.colors = rainbow();

@@ -6,7 +6,7 @@
 /// The particle effects that many scenes share. Each adds a child to `parent` and gives its system, whose `settings`
 /// may be changed further. It waits for `play` (or `restart`) unless it is to play on enable:
 ///
-///     baby.effect = effects::hearts(babyNode, {.at = {0, 2.5f}});
+///     baby.effect = effects::stars(babyNode, {.at = {0, 2.5f}});
 ///     effects::steam(bowl, {.at = {0, 0.6f}, .playOnEnable = true});
 namespace nursery::effects {
 
@@ -17,7 +17,7 @@ struct Options {
     /// Of the particles, their speed and the area that they start in.
     float scale = 1;
     bool playOnEnable = false;
-    /// In place of the effect's own colours. Twinkles, hearts, water and bubbles are painted already.
+    /// In place of the effect's own colours. Twinkles, water and bubbles are painted already.
     std::vector<Color> colors;
     /// In place of the effect's own area.
     Vec2 area{0};
@@ -29,7 +29,6 @@ struct Options {
 ParticleSystem& sparkleBurst(Node& parent, const Options& options = {});
 /// Stars that jump up and fall: a step is done.
 ParticleSystem& stars(Node& parent, const Options& options = {});
-ParticleSystem& hearts(Node& parent, const Options& options = {});
 /// Musical notes that float up.
 ParticleSystem& notes(Node& parent, const Options& options = {});
 /// A shot of paper that flutters down over much of the screen.
