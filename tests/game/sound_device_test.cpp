@@ -67,8 +67,9 @@ TEST_F(SoundDevice, EachSwitchSilencesItsOwnGroupAlsoInMidPlay) {
     switchTo(true, false);
     EXPECT_TRUE(isHeard());
 
+    // The title's greeting is over by the game's clock, which runs ahead here, and has to ring out.
     switchTo(false, false);
-    EXPECT_TRUE(isSilent());
+    EXPECT_TRUE(eventually([&] { return isSilent(); }));
     sound.PlayMusicGamePlay();
     wait(2);
     sound.PlaySound(AudioType::Shower_hair_complete, "Shower");

@@ -41,7 +41,7 @@ void WearSleepGroupItem::InitListYowlItems() {
     const TypeWearSleep type = dataItemGroup.typeWearSleep;
     if (cells.empty() || type == TypeWearSleep::Sticker || std::ranges::count(listTypeOnClicked, type) > 0) return;
     listTypeOnClicked.push_back(type);
-    OnClickItem(dataItemGroup.items.front().id, cells.front(), true);
+    OnClickItem(dataItemGroup.items.at(0).id, cells.at(0), true);
 }
 
 void WearSleepGroupItem::OnClickItem(const std::string& id, Node* object, bool isFirst) {

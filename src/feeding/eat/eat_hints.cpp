@@ -27,7 +27,7 @@ void EatScene::ShowTutorial_Click_Yowl_1() {
 }
 
 void EatScene::ShowTutorial_Click_Yowl_2() {
-    ShowTutorial_Click_Yowl(Step::EAT_YOWL_2, UiItemGroup->contentYowl->find(dataItemYowls->items.front().id));
+    ShowTutorial_Click_Yowl(Step::EAT_YOWL_2, UiItemGroup->contentYowl->find(dataItemYowls->items.at(0).id));
 }
 
 void EatScene::ShowTutorial_Click_Yowl(Step step, const Node* target) {

@@ -79,7 +79,7 @@ void EatBinhSuaItem::Released(bool isBite) {
 void EatFruitJuiceItem::SetInit(Action<Report> callback) {
     EatWobblingDrink::SetInit(std::move(callback));
     const std::string juice = chosenJuice();
-    animation->setSkin(animation->hasSkin(juice) ? juice : animation->skinNames().front());
+    animation->setSkin(animation->hasSkin(juice) ? juice : animation->skinNames().at(0));
 }
 
 void EatFruitJuiceItem::SetFruitJuice_Disable() {

@@ -83,7 +83,7 @@ void EatBatChaoItem::ShowIconChao() {
 
 void EatBatNguCocItem::InitNguCoc() {
     nguCocType = Config::GetCurrItemType(Config::ITEM_TYPE::Cereal);
-    if (!batAnimation->hasSkin(nguCocType)) nguCocType = batAnimation->skinNames().front();
+    if (!batAnimation->hasSkin(nguCocType)) nguCocType = batAnimation->skinNames().at(0);
     batAnimation->setSkin(nguCocType);
     Serve(bites);
     eatBatNguCocItem_Thia->InitBatNguCoc_Thia(nguCocType);
