@@ -21,7 +21,8 @@ public:
                                                                        {"3", Color::hex(0xffd765)},
                                                                        {"4", Color::hex(0xfff3a6)},
                                                                        {"5", Color::hex(0xe2f5b4)}};
-        const auto found = colours.find(bowl->findAttachment("xbox")->name);
+        const Attachment* box = bowl->findAttachment("xbox");
+        const auto found = box ? colours.find(box->name) : colours.end();
         if (found == colours.end()) return;
         for (const char* name : {"flour", "heap", "paste", "mash"}) {
             Color& colour = bowl->slot(name).color;
