@@ -37,7 +37,7 @@ TEST_P(Dish, IsServedEatenAndWipedAway) {
     EXPECT_FALSE(meal.cooked && *meal.cooked);
     for (const std::string& button : meal.order) {
         if (&button == &meal.order.back()) shot(meal.name + "_-order");
-        &button == &meal.order[1] && meal.kind == CHAO ? pick(button) : choose(button);
+        &button != &meal.order.front() && meal.kind == CHAO ? pick(button) : choose(button);
     }
     if (meal.name == "milk") shot("milk_-pouring");
     wait(0.8f);
