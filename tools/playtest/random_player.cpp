@@ -25,6 +25,7 @@ void RandomPlayer::act() {
 }
 
 bool RandomPlayer::findWayOut() {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the active name changes below.
     const std::string scene = scenes::activeName();
     const double until = gameTime::realNow() + 120;
     while (scenes::activeName() == scene && gameTime::realNow() < until) {

@@ -1,5 +1,7 @@
 #include "playtest/soak.h"
 
+#include <fmt/core.h>
+
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "playtest/random_player.h"

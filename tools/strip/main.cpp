@@ -143,7 +143,7 @@ TexturePtr drawStrip(const Request& request, SkeletonAnimation& skeleton) {
     skeleton.node().scale = Vec2(zoom);
     skeleton.node().position = -all.centre() * zoom;
 
-    const TexturePtr strip = Texture::create(cell.x * request.frames, cell.y * int(rows.size()));
+    TexturePtr strip = Texture::create(cell.x * request.frames, cell.y * int(rows.size()));
     forEachFrame(request, rows, skeleton, [&](int column, int row) {
         if (column == 0)
             fmt::print("row {}: {} {} ({} s)\n", row + 1, rows[row].clip, rows[row].skin,

@@ -1,5 +1,7 @@
 #include "care/wear/wear_scene.h"
 
+#include <algorithm>
+
 #include "care/wear/baby_wear.h"
 #include "engine/base/strings.h"
 #include "engine/storage/settings.h"

@@ -14,7 +14,7 @@ float tilt() {
 /// Ends what a handle ran, and gives it a new, empty sequence.
 Sequence renew(Tween& handle, Component& owner) {
     handle.kill();
-    const Sequence sequence = tween::sequence(owner);
+    Sequence sequence = tween::sequence(owner);
     handle = sequence;
     return sequence;
 }

@@ -1,5 +1,7 @@
 #include "engine/graphics/display.h"
 
+#include <fmt/core.h>
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 

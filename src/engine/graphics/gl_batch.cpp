@@ -33,7 +33,9 @@ float areaOf(const Rect& rect) {
 
 std::array<std::uint8_t, 4> premultiplied(Color color) {
     const float alpha = std::clamp(color.a, 0.0f, 1.0f) * 255;
-    const auto scaled = [&](float channel) { return std::uint8_t(std::clamp(channel, 0.0f, 1.0f) * alpha + 0.5f); };
+    const auto scaled = [&](float channel) {
+        return std::uint8_t(std::lrint(std::clamp(channel, 0.0f, 1.0f) * alpha));
+    };
     return {scaled(color.r), scaled(color.g), scaled(color.b), scaled(1)};
 }
 

@@ -1,5 +1,6 @@
 #include "engine/graphics/texture.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/base/faults.h"
@@ -22,7 +23,7 @@ std::size_t byteCount(const Bitmap& bitmap) {
 }
 
 std::uint8_t toByte(float channel) {
-    return std::uint8_t(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+    return std::uint8_t(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
 }
 
 std::array<std::uint8_t, 4> toBytes(Color color) {

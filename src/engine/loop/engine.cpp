@@ -25,7 +25,7 @@ Engine::Engine(const EngineOptions& options) {
     } else {
         audio::openDevice();
     }
-    scenes::loaded().add(this, [this](const std::string&, LoadSceneMode mode) {
+    scenes::loaded().add(this, [](const std::string&, LoadSceneMode mode) {
         if (mode == LoadSceneMode::Single) textureMemory::dropUnheld();
     });
 }

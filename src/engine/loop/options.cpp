@@ -1,5 +1,7 @@
 #include "engine/loop/options.h"
 
+#include <fmt/core.h>
+
 #include <stdexcept>
 
 #include "engine/base/strings.h"

@@ -34,7 +34,7 @@ public:
     explicit CommandLine(EngineOptions& options);
 
     void flag(const std::string& name, bool& given) { flags_[name] = &given; }
-    void option(const std::string& name, std::function<void(const std::string&)> take) { options_[name] = take; }
+    void option(const std::string& name, const std::function<void(const std::string&)>& take) { options_[name] = take; }
 
     /// Takes the arguments after the program's name. Throws std::invalid_argument saying what is wrong with them.
     void parse(std::span<const char* const> arguments) const;

@@ -29,7 +29,7 @@ public:
 
     const Format format;
     Event<> loaded;
-    Event<std::string> failedToLoad;
+    Event<const std::string&> failedToLoad;
 
     /// Asks the provider; one of the events follows on a later frame.
     void load(const std::string& unitId, const Request& request);

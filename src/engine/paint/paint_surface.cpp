@@ -20,7 +20,7 @@ float distanceToLine(Vec2 point, Vec2 from, Vec2 to) {
 }
 
 std::uint8_t byteOf(float channel) {
-    return std::uint8_t(channel * 255 + 0.5f);
+    return std::uint8_t(std::lround(channel * 255));
 }
 
 } // namespace

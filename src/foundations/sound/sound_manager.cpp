@@ -1,5 +1,7 @@
 #include "foundations/sound/sound_manager.h"
 
+#include <fmt/core.h>
+
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/storage/settings.h"

@@ -1,5 +1,7 @@
 #include "foundations/utils/utils.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>

@@ -20,7 +20,7 @@ PopupParts addPopup(Node& canvas, std::string name, Vec2 size, PopupClose close)
 }
 
 PopupParts addHeadedPopup(Node& canvas, std::string name, Vec2 size, std::string term, PopupClose close) {
-    const PopupParts popup = addPopup(canvas, std::move(name), size, close);
+    PopupParts popup = addPopup(canvas, std::move(name), size, close);
     Node& ribbon = addImage(popup.panel, "ribbon", "Dialogs/ribbon", {anchor::top, 0, -4}).node();
     asHeadline(addTermLabel(ribbon, "heading", std::move(term), {0, 0}, {460, 66}, 42));
 

@@ -73,7 +73,7 @@ void AdsManager::HandleInterstitialLoaded() {
     _is_loaded_inter = true;
 }
 
-void AdsManager::HandleInterstitialFailedToLoad(std::string /*message*/) {
+void AdsManager::HandleInterstitialFailedToLoad(const std::string& /*message*/) {
     _is_loaded_inter = false;
     if (++num_load_inter_fail < MAX_LOAD_ADS_FAIL) RequestInterstitial();
 }
@@ -91,7 +91,7 @@ void AdsManager::HandleRewardBasedVideoLoaded() {
     logger::debug("The rewarded video has loaded.");
 }
 
-void AdsManager::HandleRewardBasedVideoFailedToLoad(std::string message) {
+void AdsManager::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
     if (number_of_request_rewarded_false < MAX_LOAD_ADS_FAIL && is_using_rewarded_video) {
         ++number_of_request_rewarded_false;
         RequestRewardBasedVideo();

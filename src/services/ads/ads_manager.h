@@ -34,9 +34,9 @@ private:
     void initRewardedVideo();
 
     void HandleInterstitialLoaded();
-    void HandleInterstitialFailedToLoad(std::string message);
+    void HandleInterstitialFailedToLoad(const std::string& message);
     void HandleRewardBasedVideoLoaded();
-    void HandleRewardBasedVideoFailedToLoad(std::string message);
+    void HandleRewardBasedVideoFailedToLoad(const std::string& message);
 
     std::unique_ptr<ads::Ad> interstitial;
     Ref<ads::Ad> rewardBasedVideo;

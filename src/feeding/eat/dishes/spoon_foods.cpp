@@ -39,7 +39,7 @@ void EatBowlSpoon::Show() {
 
 void EatBatChaoItem_Thia::Released(bool isBite) {
     if (!EatScene::Ins->isKhongAn) return EatSpoon::Released(isBite);
-    EatFork::Show();
+    EatFork::Show(); // NOLINT(bugprone-parent-virtual-call): a refused spoon keeps its pose.
     ++bitesLeft;
     report(Report::MOUSE_UP_NONE);
 }

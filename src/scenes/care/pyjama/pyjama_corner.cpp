@@ -22,7 +22,7 @@ constexpr Vec2 choiceCellSize{125, 104};
 constexpr float tabsX = -106, buttonsX = 582;
 
 /// A frame behind the chosen cell, whatever its size.
-Prefab marker(std::string sprite, Vec2 margin) {
+Prefab marker(const std::string& sprite, Vec2 margin) {
     return {"marker", [sprite, margin](Node& node) {
                 UiRect::of(node).stretch(-margin);
                 node.add<Image>(Sprite::load(sprite), Image::Fit::Sliced).border = Vec2(38);
