@@ -40,7 +40,7 @@ void Ad::reportLoaded() {
 // The message is taken by value, as a listener may destroy this ad.
 void Ad::reportFailure(std::string message) {
     isLoaded_ = false;
-    failedToLoad(std::move(message));
+    failedToLoad(message);
 }
 
 Provider& provider() {
