@@ -105,6 +105,8 @@ Vec2 Display::pointSize() const {
 void Display::present() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     drawFrame();
+    // Without a display the swap does nothing, and frames would pile up undrawn.
+    glFlush();
     SDL_GL_SwapWindow(window_);
 }
 
