@@ -37,7 +37,7 @@ void Ad::reportLoaded() {
     loaded();
 }
 
-// The message is taken by value, as a listener may destroy this ad.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a listener may destroy this ad, and the message with it.
 void Ad::reportFailure(std::string message) {
     isLoaded_ = false;
     failedToLoad(message);
