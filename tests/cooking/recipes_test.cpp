@@ -1,4 +1,3 @@
-#include "engine/scene/scenes.h"
 #include "kitchen_walkthrough.h"
 
 namespace nursery {
@@ -34,12 +33,10 @@ protected:
 
     /// Waits at the table, and gives how often it has been loaded since the call.
     int visitsToTheTable() {
-        Object listener;
-        int loads = 0;
-        scenes::loaded().add(listener, [&](const std::string&, LoadSceneMode) { ++loads; });
+        const SceneLoads loads("Eat2");
         waitForScene("Eat2");
         wait(7);
-        return loads;
+        return loads.count();
     }
 };
 
@@ -80,18 +77,21 @@ TEST_P(Recipe, ServesNothingAfterBackAndFinishesByItselfOnALaterVisit) {
     EXPECT_TRUE(sees("food*"));
 }
 
-TEST_P(Recipe, BackCancelsTheAutomaticFinishAndLeavesOnce) {
-    sitDown(dish.babies.back());
-    order();
-    cook();
-    wait(4.7f);
-    const Vec2 back = waitFor("back").rect.centre();
-    for (int press = 0; press < 4; ++press) {
-        tap(back);
-        wait(0.15f);
+TEST_P(Recipe, AButtonPressedAsTheAutomaticFinishFallsDueLeavesOnce) {
+    for (const bool isFinish : {false, true}) {
+        SCOPED_TRACE(isFinish ? "finish" : "back");
+        sitDown(dish.babies.back());
+        order();
+        cook();
+        wait(4.7f);
+        const Vec2 button = waitFor(isFinish ? "finish" : "back").rect.centre();
+        for (int press = 0; press < 4; ++press) {
+            tap(button);
+            wait(0.15f);
+        }
+        EXPECT_EQ(visitsToTheTable(), 1);
+        EXPECT_EQ(sees("food*"), isFinish);
     }
-    EXPECT_EQ(visitsToTheTable(), 1);
-    EXPECT_FALSE(sees("food*"));
 }
 
 using Cook = KitchenWalkthrough;

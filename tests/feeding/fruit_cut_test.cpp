@@ -53,11 +53,15 @@ TEST_P(FruitCut, TheChosenFruitIsCutAndServed) {
     shot("cut_1_choice");
     cut();
     fillPlate("duahau");
+    // Pressed just as it would press itself, the button still leaves only once.
+    const SceneLoads loads("Eat2");
+    wait(4.2f);
     tap("finish");
     waitForScene("Eat2");
     wait(1.5f);
     EXPECT_EQ(eatUp("cut_6_served"), 5);
     waitUntil([] { return Config::isCompleteQuestTemp; });
+    EXPECT_EQ(loads.count(), 1);
 
     // A later visit starts from the same fruit, a tap on that takes it, and the finish button presses itself.
     choose("fruits");
@@ -83,10 +87,12 @@ TEST_P(FruitCut, APieceGoesBackFromTheWrongPlaceAndBackServesNothing) {
 
     fillPlate("bo");
     wait(4);
+    const SceneLoads loads("Eat2");
     tap("back");
     waitForScene("Eat2");
     wait(3);
     EXPECT_FALSE(sees("food*"));
+    EXPECT_EQ(loads.count(), 1);
 }
 
 using Fruits = Walkthrough;

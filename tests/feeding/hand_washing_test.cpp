@@ -61,9 +61,15 @@ TEST_P(HandWashing, SoapWaterAndTowelLeadToTheTable) {
     rinse();
     EXPECT_TRUE(World::current().find<Eat_HandWashing_ItemSoap>() == nullptr);
     dry();
-    // The younger ones leave it to the button to press itself.
-    if (!Config::isOneYearOld()) tap("finish");
+    // The older ones press the button just as it would press itself, the younger ones leave it to the button.
+    const SceneLoads loads("Eat2");
+    if (!Config::isOneYearOld()) {
+        wait(2.7f);
+        tap("finish");
+    }
     waitForScene("Eat2", 5);
+    wait(3);
+    EXPECT_EQ(loads.count(), 1);
 }
 
 class HandWashingWayOut : public HandWashing {};

@@ -4,6 +4,7 @@
 
 #include <variant>
 
+#include "engine/scene/scenes.h"
 #include "playtest/playtest.h"
 
 namespace nursery {
@@ -87,6 +88,23 @@ private:
     std::filesystem::path dataFolder_;
     std::vector<std::string> sounds_;
     Vec2 finger_{0};
+};
+
+/// Counts the loads of one scene from its making on.
+class SceneLoads {
+public:
+    explicit SceneLoads(std::string scene) : scene_(std::move(scene)) {
+        scenes::loaded().add(listener_, [this](const std::string& name, LoadSceneMode) { count_ += name == scene_; });
+    }
+    SceneLoads(const SceneLoads&) = delete;
+    SceneLoads& operator=(const SceneLoads&) = delete;
+
+    int count() const { return count_; }
+
+private:
+    std::string scene_;
+    Object listener_;
+    int count_ = 0;
 };
 
 /// A walkthrough that runs once for each baby that it is instantiated with.
