@@ -12,6 +12,7 @@
 #include "play/mini_games/conveyor/mini_game_scene3.h"
 #include "play/mini_games/shadows/mini_game_scene4.h"
 #include "play/mini_games/stations/item_mini_game1.h"
+#include "services/ads/zandle_advertising.h"
 
 namespace nursery {
 namespace {
@@ -160,6 +161,23 @@ TEST_P(EveryMiniGame, TakesAStoredTargetAndLimit) {
 }
 
 using MiniGames = MiniGamePlayers;
+
+TEST_F(MiniGames, OnlyARestartAfterALossAsksForAnAd) {
+    options.prepare = [] { storeRules(4, 9, 2); };
+    int asked = 0;
+    Object listener;
+    ZandleAdvertising::InterstitialAdCompleted.add(listener, [&] { ++asked; });
+    start("MiniGame4");
+    waitFor("replay", 10);
+    const Ref<MiniGameBase> lost = running();
+    tap("replay");
+    waitUntil([&] { return !lost; }, "the game to start again");
+    EXPECT_EQ(asked, 1);
+    waitFor("replay", 10);
+    tap("back");
+    waitForScene("Menu");
+    EXPECT_EQ(asked, 1);
+}
 
 TEST_F(MiniGames, AStationShowsItsBabyAndTakesNoOtherMeanwhile) {
     using namespace MiniGame1;
