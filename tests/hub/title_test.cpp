@@ -126,6 +126,31 @@ TEST_F(Title, KeepsTheChosenLanguage) {
     EXPECT_EQ(localisation::language(), "th");
 }
 
+TEST_F(Title, KeepsEveryLanguageAcrossARestart) {
+    open();
+    const nlohmann::json terms = content::record("Localisation/Terms");
+    for (const DataLanguage& language : HomeScene::Ins->uiLanguage->dataLanguage) {
+        EXPECT_TRUE(language.flag) << language.code;
+        tap("language");
+        wait(1);
+        tap(language.code);
+        tap("close");
+        waitFor("play");
+
+        restart();
+        EXPECT_EQ(localisation::language(), language.code);
+        tap("settings");
+        wait(0.5f);
+        tap("language");
+        wait(1);
+        EXPECT_EQ(HomeScene::Ins->uiLanguage->node().getInChildren<Text>()->text,
+                  terms["Language"][language.code].get<std::string>());
+        shot("languages_" + language.code);
+        tap("close");
+        waitFor("play");
+    }
+}
+
 TEST_F(Title, HasEveryTermInEveryLanguage) {
     start("Home");
     const auto& languages = HomeScene::Ins->uiLanguage->dataLanguage;
