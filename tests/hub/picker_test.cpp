@@ -7,7 +7,9 @@
 #include "foundations/config/config.h"
 #include "foundations/data/config_baby_order.h"
 #include "hub/picker/zl_lock_item_manager.h"
+#include "hub/scene_base/change_sprite_baby.h"
 #include "scenes/kit/activity.h"
+#include "scenes/kit/ui_basics.h"
 #include "support/stage.h"
 
 namespace nursery {
@@ -125,6 +127,29 @@ TEST_F(Picker, ItsSceneShowsItsViewsAfterAMomentAndGoesBackToTheHub) {
     EXPECT_FALSE(root().find("back")->isActive());
     tap("back");
     waitForScene("Menu");
+}
+
+using SpriteSwitch = Stage;
+
+TEST_F(SpriteSwitch, ShowsTheBoyOrTheGirlChosenWhenTheSceneStarts) {
+    const Sprite boy = Sprite::of(Texture::create(4, 4, Color::white()));
+    const Sprite girl = Sprite::of(Texture::create(4, 4, Color::black()));
+    for (const auto type : allOf<Config::BABY_TYPE>()) {
+        Ref<SpriteRenderer> inWorld;
+        Ref<Image> inUi;
+        open([&](Node& root) {
+            Config::currBabyType = type;
+            inWorld = root.addChild("world").add<SpriteRenderer>(Sprite());
+            inUi = addCanvas(root).addChild("ui").add<Image>();
+            root.add<RenderChangeSpriteBaby>(*inWorld, boy, girl);
+            root.add<UIChangeSpriteBaby>(*inUi, boy, girl);
+        });
+        Config::currBabyType = Config::isBoy(type) ? Config::BABY_TYPE::girl_3y : Config::BABY_TYPE::boy_3y;
+        wait(0.1f);
+        const TexturePtr shown = (Config::isBoy(type) ? boy : girl).texture;
+        EXPECT_EQ(inWorld->sprite.texture, shown) << nameOf(type);
+        EXPECT_EQ(inUi->sprite.texture, shown) << nameOf(type);
+    }
 }
 
 using ItemLists = Stage;
