@@ -151,6 +151,30 @@ TEST_F(BabyClothes, ASwitchShowsItsSlotsOnlyWhenAsked) {
     }
 }
 
+TEST_F(BabyClothes, SceneDataPutsPicturesOnWithoutShowingTheirSlots) {
+    SkeletonAnimation& boy = addBaby(*room, {.at = {-2, -2}, .isDressed = false});
+    MyUtils::SkeloUtils::OffSlot(boy, "hairpin");
+    auto& atStart = boy.node().add<ItemAttachment>();
+    atStart.anim = boy;
+    atStart.dataAttachment = {{"hairpin", "clothes/hat", Atlas::load("clothes/boy_hairpin/hairpin0_Atlas"), "hairpin0"}};
+
+    SkeletonAnimation& girl = addBaby(*room, {.type = girl_3y, .at = {2, -2}, .isDressed = false});
+    auto& later = girl.node().add<BabyWearClothesDraw>();
+    later.anim = girl;
+    later.slotName = "clothes/dress";
+    later.attachmentPath = "clothes/girl_3y/";
+    later.regionName = "dress0";
+    later.atlasRegion = Atlas::load("clothes/girl_3y/dress0_Atlas");
+    wait(0.5f);
+
+    ASSERT_TRUE(boy.findAttachment("hairpin"));
+    EXPECT_EQ(boy.findAttachment("hairpin")->sprite.name(), "hairpin0");
+    EXPECT_EQ(boy.shownColor("hairpin").a, 0) << "the slot keeps its colour";
+    EXPECT_THAT(garmentsOn(girl), testing::Not(testing::Contains("dress0"))) << "not before a second has passed";
+    wait(0.6f);
+    EXPECT_THAT(garmentsOn(girl), testing::Contains("dress0"));
+}
+
 TEST_F(BabyClothes, WhatIsMissingIsRecordedAndTheLookStays) {
     SkeletonAnimation& girl = place(girl_3y);
     auto& loader = girl.node().add<AtlasRegionLoader>();
