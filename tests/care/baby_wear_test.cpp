@@ -156,7 +156,8 @@ TEST_F(BabyClothes, SceneDataPutsPicturesOnWithoutShowingTheirSlots) {
     MyUtils::SkeloUtils::OffSlot(boy, "hairpin");
     auto& atStart = boy.node().add<ItemAttachment>();
     atStart.anim = boy;
-    atStart.dataAttachment = {{"hairpin", "clothes/hat", Atlas::load("clothes/boy_hairpin/hairpin0_Atlas"), "hairpin0"}};
+    atStart.dataAttachment = {
+        {"hairpin", "clothes/hat", Atlas::load("clothes/boy_hairpin/hairpin0_Atlas"), "hairpin0"}};
 
     SkeletonAnimation& girl = addBaby(*room, {.type = girl_3y, .at = {2, -2}, .isDressed = false});
     auto& later = girl.node().add<BabyWearClothesDraw>();
