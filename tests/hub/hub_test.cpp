@@ -125,6 +125,13 @@ TEST_F(Hub, AnswersEachTouchWithItsOwnReactionAndVoice) {
             EXPECT_EQ(clipOf(type), reaction) << "nor a reaction";
         }
     }
+
+    baby(boy_1y).SetIdle();
+    tap("menu");
+    wait(1);
+    const std::string idle = clipOf(boy_1y);
+    for (const char* part : {" foot", " head"}) tap(nameOf(boy_1y) + part);
+    EXPECT_EQ(clipOf(boy_1y), idle) << "nor anything under the menu";
 }
 
 TEST_F(Hub, DealsDifferentRequestsThatSuit) {

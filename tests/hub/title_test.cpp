@@ -129,7 +129,8 @@ TEST_F(Title, KeepsTheChosenLanguage) {
 TEST_F(Title, KeepsEveryLanguageAcrossARestart) {
     open();
     const nlohmann::json terms = content::record("Localisation/Terms");
-    for (const DataLanguage& language : HomeScene::Ins->uiLanguage->dataLanguage) {
+    const std::vector<DataLanguage> languages = HomeScene::Ins->uiLanguage->dataLanguage;
+    for (const DataLanguage& language : languages) {
         EXPECT_TRUE(language.flag) << language.code;
         tap("language");
         wait(1);
