@@ -6,7 +6,11 @@
 #include "engine/scene/catalogue.h"
 #include "engine/scene/world.h"
 #include "foundations/data/data_item_group.h"
+#include "engine/ui/control.h"
 #include "hub/baby/atlas_region_loader.h"
+#include "hub/baby/auto_play_animation.h"
+#include "hub/baby/baby_config.h"
+#include "hub/baby/look_trials.h"
 #include "hub/baby/skelo_utils.h"
 #include "scenes/kit/baby.h"
 #include "support/garments.h"
@@ -174,6 +178,32 @@ TEST_F(BabyClothes, SceneDataPutsPicturesOnWithoutShowingTheirSlots) {
     EXPECT_THAT(garmentsOn(girl), testing::Not(testing::Contains("dress0"))) << "not before a second has passed";
     wait(0.6f);
     EXPECT_THAT(garmentsOn(girl), testing::Contains("dress0"));
+}
+
+TEST_F(BabyClothes, TrialsGoRoundTheDressesAndReplayAClipAtEachShow) {
+    SkeletonAnimation& girl = place(girl_3y);
+    girl.node().add<AtlasRegionLoader>();
+    auto& trial = girl.node().add<AnimationManager>();
+    trial.skeletonAnimation = girl;
+    trial.changeClothesButton = girl.node().addChild("next").add<Button>();
+    const std::string clip(BabyConfig::ANIM_IDLE_DUNG_IDLE2);
+    girl.node().add<AutoPlayAnimation>(clip);
+    wait(0.05f);
+    EXPECT_EQ(girl.current()->name, clip);
+
+    std::vector<int> dresses;
+    for (int click = 0; click < 6; ++click) {
+        trial.changeClothesButton->click();
+        dresses.push_back(trial.currentClothesIndex);
+    }
+    EXPECT_THAT(dresses, ElementsAre(4, 5, 6, 7, 8, 3));
+    EXPECT_THAT(garmentsOn(girl), testing::Contains("dress3"));
+    faults::clear(); // Not every dress of the trial is drawn.
+
+    girl.play("idle", true);
+    girl.node().setActive(false);
+    girl.node().setActive(true);
+    EXPECT_EQ(girl.current()->name, clip);
 }
 
 TEST_F(BabyClothes, WhatIsMissingIsRecordedAndTheLookStays) {
