@@ -125,6 +125,23 @@ TEST_P(Mealtime, TheWantedFoodEatenEarlyLetsTheBabyEatOnUntilFull) {
     EXPECT_TRUE(sees("wish"));
 }
 
+TEST_P(Mealtime, AFullBabyRefusesEvenTheFoodItWantedAndKeepsPointingOn) {
+    // Refusing the cakes that it wished for must not take away the one bubble that leads on.
+    sitDown(GetParam(), [] {
+        Config::isEatInitQuest = Config::isEatCheckFinished = true;
+        Config::currEatBabyQuest = BANH;
+        Config::EAT_MAX_FOOD = 2;
+        Config::currEatCountFoodFinished = 3;
+        Config::eatNextQuestInfo = &ConfigBabyOrder::load().listConfigBabyOrders.at(1);
+    });
+    choose("cakes");
+    wait(1);
+    EXPECT_TRUE(heard("Eat_koan") || heard("Eat_koan2"));
+    EXPECT_TRUE(sees("wish"));
+    tap("wish");
+    waitForScene("Shower");
+}
+
 TEST_P(Mealtime, TheMenuLeadsToTheCookingOfTheBabysAge) {
     using Ways = std::map<std::string, std::vector<std::string>>;
     const Ways little{{"EatMakeMilk", {"milk"}}, {"EatMakeChao", {"meal"}}, {"Eat_MakeFruitJuice", {"fruits"}}};

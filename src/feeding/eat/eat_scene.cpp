@@ -160,6 +160,7 @@ void EatScene::MenuGroup_CallBack(EAT_GAMETYPE kind) {
             load(isLittle ? GAME_SCENE::Eat_MakeFruitJuice : GAME_SCENE::Eat_FruitCut);
             break;
     }
+    // The bubble is put away before the baby decides, so that a refusal always shows it again.
     CheckShowEatQuest(kind);
     SetKhongAn(kind);
     if (kind == BANH) ShowTutorial_Cake();
