@@ -129,6 +129,30 @@ TEST_F(Feeding, ABottleHeldInTheMouthIsDrunkOnce) {
     EXPECT_EQ(Config::currEatCountFoodFinished, 1);
 }
 
+TEST_F(Feeding, TheTableHearsOfAPressWithTheFullPotAndOfNoDropBesideTheMouth) {
+    using Report = Config::MOUSE_ITEM_TYPE;
+    const auto dropAside = [&](const std::string& food) {
+        press(food);
+        moveTo(pixelOf({4, -2.4f}));
+        release();
+        wait(0.5f);
+    };
+    std::vector<std::pair<int, Report>> heard;
+    sitDown(boy_3y);
+    choose("milk");
+    choose("drink yogurt");
+    scene().yogurtItem->InitCallBack([&](int left, Report report) { heard.emplace_back(left, report); });
+    dropAside("food yogurt");
+    EXPECT_EQ(heard, (std::vector<std::pair<int, Report>>{{3, Report::MOUSE_DOWN}}));
+    EXPECT_EQ(the<EatYogurtItem>().left, 3);
+
+    std::vector<Report> told;
+    sitDown(girl_1y, [] { Config::eat_makemilk_finished = true; });
+    scene().binhSuaItem->InitCallBack([&](Report report) { told.push_back(report); });
+    dropAside("food bottle");
+    EXPECT_EQ(told, std::vector{Report::MOUSE_DOWN});
+}
+
 TEST_F(Feeding, TheCupcakeLeavesItsCaseAndCanBeServedAgain) {
     sitDown(girl_1y, [] { Config::SetCurrItemType(Config::ITEM_TYPE::Cake, "12"); });
     for (int round = 0; round < 2; ++round) {

@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "feeding/eat/eat_cues.h"
+#include "feeding/eat/eat_scene.h"
 #include "foundations/config/config.h"
 
 namespace nursery {
@@ -73,7 +74,8 @@ void EatWobblingDrink::ShowEmpty(std::string_view clip) {
 void EatBinhSuaItem::Released(bool isBite) {
     // A finger that is still down after the bottle has let go by itself keeps hold of it.
     isCheckMouseDown = true;
-    EatWobblingDrink::Released(isBite);
+    // Put down beside the mouth, it says nothing; only a refusal is told.
+    if (isBite || EatScene::Ins->isKhongAn) EatWobblingDrink::Released(isBite);
 }
 
 void EatFruitJuiceItem::SetInit(Action<Report> callback) {

@@ -109,6 +109,12 @@ void EatYogurtItem::InitYogurt() {
     eatYogurtItem_Thia->InitYogurtItem_Thia();
 }
 
+void EatYogurtItem::Take() {
+    Pass(Report::MOUSE_DOWN);
+    --left;
+    Show();
+}
+
 void EatYogurtItem::ShowIconYogurt() {
     static const std::array<Vec2, bites> places{{{0.05f, 0.046f}, {0.05f, 0.15f}, {0, 0.36f}}};
     if (!ShowFood(*iconYogurt)) return;

@@ -151,6 +151,8 @@ public:
     void ShowIconYogurt();
 
 protected:
+    /// Tells of the press while the pot is still as full as it was.
+    void Take() override;
     void Show() override { ShowIconYogurt(); }
 };
 
