@@ -10,6 +10,7 @@
 #include "engine/text/localisation.h"
 #include "foundations/config/config.h"
 #include "foundations/hint/hint_hand.h"
+#include "foundations/sound/sound_manager.h"
 #include "support/walkthrough.h"
 
 namespace nursery {
@@ -210,6 +211,24 @@ TEST_F(Bedtime, LaterVisitsEndWithAndWithoutWindowSheepAndMosquitoes) {
         sleepAndWake(seed % 2);
     }
     EXPECT_EQ(met.size(), 6u);
+}
+
+TEST_F(Bedtime, MosquitoesThatFlyOffLeaveTheAlarmRinging) {
+    for (int seed = 1; seed <= 20 && !met.contains("mosquitoes"); ++seed) {
+        startLaterVisit(BABY_TYPE::girl_3y, seed);
+        tuckIn();
+        choose("blanket", "2");
+        tap("lamp");
+        wait(1);
+        note("mosquitoes", scene().mosquito->isActive());
+    }
+    ASSERT_TRUE(met.contains("mosquitoes"));
+    waitForStep(8);
+    // By now each of them has flown the whole way out.
+    wait(16);
+    const AudioSource& loop = *SoundManager::Ins().sourceSoundLoop;
+    EXPECT_TRUE(loop.isPlaying());
+    EXPECT_THAT(loop.clip.path, testing::EndsWith("Sleep_ClockRing"));
 }
 
 TEST_F(Bedtime, EveryToyHoldsTheOthersOffAndThenFreesThem) {

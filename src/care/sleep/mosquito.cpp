@@ -72,10 +72,8 @@ void Mosquito::flyOff() {
     node().rotation = 0;
     node().scale = Vec2(target.x > node().worldPosition().x ? 1 : -1, 1) * landedScale;
     play(AudioType::Sleep_mosquito_fly, true);
-    tween::move(node(), target, 1).speedBased().onComplete(this, [this] {
-        node().setActive(false);
-        SoundManager::Ins().StopSoundLoop();
-    });
+    // Its buzz is its own and stops with it; the room's loop may be the alarm, which must ring on.
+    tween::move(node(), target, 1).speedBased().onComplete(this, [this] { node().setActive(false); });
     tut->setActive(false);
     getCounted();
 }
