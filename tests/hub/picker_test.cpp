@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/scene/time.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/scroll_view.h"
 #include "foundations/config/config.h"
@@ -123,6 +124,11 @@ TEST_F(Picker, OpensAgainWithANoneCellAndWithASingleItem) {
 
 TEST_F(Picker, ItsSceneShowsItsViewsAfterAMomentAndGoesBackToTheHub) {
     open([](Node& root) { addActivityCanvas(root, root.add<HomeSceneBase>()); });
+    // The views wait for game time, which stands still under the quit question.
+    gameTime::setScale(0);
+    wait(1);
+    EXPECT_FALSE(root().find("back")->isActive());
+    gameTime::setScale(1);
     wait(0.2f);
     EXPECT_FALSE(root().find("back")->isActive());
     tap("back");
