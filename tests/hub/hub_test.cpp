@@ -176,6 +176,13 @@ TEST_F(Hub, ShowsHowTheLastRequestEnded) {
     EXPECT_EQ(targets("bubble*").size(), 3u);
     EXPECT_FALSE(handShows());
     waitFor("bubble boy_1y", 4);
+
+    // The title sends every baby in asking at once.
+    tap("back");
+    waitForScene("Home");
+    tap("play");
+    waitForScene("Menu");
+    waitUntil([&] { return targets("bubble*").size() == 4; }, "every bubble after the title", 12);
 }
 
 TEST_F(Hub, OffersAnActivityOnlyToTheBabiesItSuits) {

@@ -57,7 +57,9 @@ void HomeScene::onStart() {
     btnLanguage->onClick.add(this, &HomeScene::OnClickLanguage);
     ShowViews();
 
+    // No baby of the hub waits out a request that it completed before the title.
     Config::isCompleteQuestTemp = true;
+    Config::currentBabyId = -1;
     btnSound->setOnWithoutNotify(SoundManager::VolumeSound() >= SoundManager::volumeOn);
     btnMusic->setOnWithoutNotify(SoundManager::VolumeMusic() >= SoundManager::volumeOn);
     logoAnimation->completed.add(this, &HomeScene::LogoAnimation_Completed);
