@@ -3,6 +3,7 @@
 #include "care/wear/attachment_switches.h"
 #include "care/wear/baby_wear_draw.h"
 #include "engine/base/faults.h"
+#include "engine/base/log.h"
 #include "engine/scene/catalogue.h"
 #include "engine/scene/world.h"
 #include "engine/ui/control.h"
@@ -119,6 +120,21 @@ TEST_F(BabyClothes, TheFloorLengthDressHidesFeetAndShoes) {
         for (const char* slot : {"R_foot", "L_foot", "R_sock/shoe", "L_sockup/shoeup"})
             EXPECT_EQ(girl.shownColor(slot).a, alpha) << slot << " in dress " << dress;
     }
+}
+
+TEST_F(BabyClothes, APyjamaWithoutAPictureHidesTheDayClothesUnderIt) {
+    logger::setEnabled(true);
+    Config::currBabyType = boy_3y;
+    SkeletonAnimation& boy = place(boy_3y);
+    ASSERT_THAT(garmentsOn(boy), testing::Contains("sleeve0"));
+
+    BabyWearUtils::Wear(boy, 0, "99");
+    for (const char* slot : {"R_sleeve", "L_cuff", "R_trouser", "clothes/trouser"})
+        EXPECT_EQ(boy.shownColor(slot).a, 0) << slot;
+    EXPECT_THAT(logger::recent(), testing::Contains(HasSubstr("atlas null=clothes/pyjama_boy_3y/sleeve99_Atlas")));
+
+    BabyWearUtils::Wear(boy, 0, "1");
+    EXPECT_THAT(garmentsOn(boy), testing::Contains("sleeve1"));
 }
 
 TEST_F(BabyClothes, PaintLeavesTheSharedMaterialAsItWas) {
