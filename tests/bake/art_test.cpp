@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <png.h>
 
 #include "bake_fixture.h"

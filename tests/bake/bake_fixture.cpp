@@ -1,5 +1,7 @@
 #include "bake_fixture.h"
 
+#include <fmt/core.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>

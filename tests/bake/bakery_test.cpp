@@ -1,6 +1,8 @@
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <future>
-#include <nlohmann/json.hpp>
 
 #include "bake_fixture.h"
 #include "engine/base/faults.h"

@@ -1,5 +1,8 @@
+#include <fmt/core.h>
+
 #include <cstring>
 #include <numeric>
+#include <span>
 
 #include "bake_fixture.h"
 
