@@ -47,6 +47,9 @@ protected:
         shot("wash_6_one_dry");
         EXPECT_EQ(the<Eat_HandWashingScene>().handAnimation->slot("L_wet").color.a, 0);
         EXPECT_FALSE(heard("Eat_handwashing_lautay_finished"));
+        // Unlike the soap, the towel stops asking to be taken once it has been held.
+        wait(0.6f);
+        EXPECT_EQ(the<Eat_HandWashingScene>().khanlauTay->iconWiper->node().scale, Vec2(1));
         rub("towel", pixelOf({1.8f, -1.6f}), [&] { return heard("Eat_handwashing_lautay_finished"); }, {0, 70});
         waitFor("finish");
         shot("wash_7_clean");

@@ -212,8 +212,7 @@ Routine Eat_HandWashingScene::SetState_Blanket() {
 
 void Eat_HandWashingScene::ItemWiper_CallBack(MOUSE_ITEM_TYPE type) {
     if (type == MOUSE_ITEM_TYPE::MOUSE_DOWN) eat::hideHint();
-    if (type == MOUSE_ITEM_TYPE::MOUSE_UP)
-        areHandsDry() ? khanlauTay->SetWiper_Disable() : khanlauTay->ShowWiper_Animation();
+    if (type == MOUSE_ITEM_TYPE::MOUSE_UP && areHandsDry()) khanlauTay->SetWiper_Disable();
 }
 
 void Eat_HandWashingScene::HandBlanket_CallBack(bool isRightHand, int /*indexCollision*/) {
