@@ -35,7 +35,9 @@ public:
 
     EatMakeMilkScene();
 
-    void onCreate() override { instance = this; }
+    void onCreate() override {
+        if (!instance) instance = this;
+    }
     /// Unlike the other recipes, it lets the music play on.
     void onEnable() override {}
     void onStart() override;

@@ -39,7 +39,9 @@ public:
 
     EatMakeChaoScene();
 
-    void onCreate() override { instance = this; }
+    void onCreate() override {
+        if (!instance) instance = this;
+    }
     void onStart() override;
     void Init() override;
     void ResetViews() override;
