@@ -48,12 +48,12 @@ TEST_P(DiaperChange, FollowingTheHintsEndsInAFreshDiaper) {
     EXPECT_THAT(garmentsOn(baby()), ElementsAre("silent1", "shirt1", "sleeve1"));
     shot("diaper_1_crying");
 
-    // A small hand's stroke of a little less than a world unit opens nothing; a little more opens a tape.
-    const float unit = pixelOf({1, 0}).x - pixelOf({0, 0}).x;
+    // A small hand's stroke of a little less than a world unit (100 design pixels) opens nothing; a little more opens
+    // a tape.
     forgetSounds();
-    swipe("Diaper", {0.9f * unit, 0});
+    swipe("Diaper", {90, 0});
     EXPECT_FALSE(heard("Diaper_Unwrap"));
-    swipe("Diaper", {1.3f * unit, 0});
+    swipe("Diaper", {130, 0});
     EXPECT_TRUE(heard("Diaper_Unwrap"));
     swipe("Diaper", {130, 0});
     forgetSounds();
