@@ -60,7 +60,9 @@ void Walkthrough::restart(const std::string& scene) {
 }
 
 void Walkthrough::launch() {
-    if (const char* size = std::getenv("NURSERY_SIZE")) options.engine.size = parseSize(size);
+    // A walkthrough that asks for a size of its own needs it, such as a 4:3 screen where the window can be shut.
+    const char* size = std::getenv("NURSERY_SIZE");
+    if (size && options.engine.size == EngineOptions().size) options.engine.size = parseSize(size);
     sounds_.clear();
     game_ = std::make_unique<Playtest>(options);
 }

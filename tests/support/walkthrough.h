@@ -71,7 +71,8 @@ protected:
 
     Playtest& game();
 
-    /// For the next start: the size (which NURSERY_SIZE overrides), the seed, the deployment and `prepare`.
+    /// For the next start: the size (which NURSERY_SIZE overrides unless it is set here), the seed, the deployment and
+    /// `prepare`.
     PlaytestOptions options;
 
 private:
