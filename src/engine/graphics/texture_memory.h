@@ -9,7 +9,7 @@
 namespace nursery::textureMemory {
 
 /// Only the pictures of two frames in a row can take more than this. A fine screen has half as much again.
-inline constexpr std::size_t roomInBytes = std::size_t(28) << 20;
+inline constexpr std::size_t roomInBytes = std::size_t(24) << 20;
 
 /// Gives the device the latest pixels of textures that are about to be drawn. Needs an open display.
 void require(std::span<const TexturePtr> textures);
