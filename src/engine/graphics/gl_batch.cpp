@@ -15,22 +15,6 @@ namespace {
 constexpr int unitCount = 8;
 constexpr int noUnit = -1;
 
-Rect boundsOf(std::span<const Vertex> vertices, Vec2 Vertex::*member) {
-    Rect bounds{vertices[0].*member, vertices[0].*member};
-    for (const Vertex& vertex : vertices)
-        bounds = {glm::min(bounds.min, vertex.*member), glm::max(bounds.max, vertex.*member)};
-    return bounds;
-}
-
-Rect intersection(const Rect& a, const Rect& b) {
-    const Vec2 min = glm::max(a.min, b.min);
-    return {min, glm::max(min, glm::min(a.max, b.max))};
-}
-
-float areaOf(const Rect& rect) {
-    return rect.size().x * rect.size().y;
-}
-
 std::array<std::uint8_t, 4> premultiplied(Color color) {
     const float alpha = std::clamp(color.a, 0.0f, 1.0f) * 255;
     const auto scaled = [&](float channel) {
@@ -79,16 +63,20 @@ GlBatch::GlBatch() {
     for (const int units : {1, unitCount}) shaders_.use({units});
 }
 
-void GlBatch::begin(const Rect& viewport, const Rect& view, Color background) {
+void GlBatch::begin(const Rect& viewport, const Rect& view, Color background, const Rect& area) {
     viewport_ = viewport;
     view_ = view;
     drawCalls_ = maskDepth_ = 0;
     writingMask_ = false;
-    clips_ = {viewport};
     applyMask();
-    glDisable(GL_SCISSOR_TEST);
-    clearTo(Color::black());
     glEnable(GL_SCISSOR_TEST);
+    const Rect inside = intersection(area, viewport);
+    if (inside.min != area.min || inside.max != area.max) {
+        clips_ = {area};
+        applyClip();
+        clearTo(Color::black());
+    }
+    clips_ = {inside};
     applyClip();
     clearTo(background);
     glViewport(GLint(viewport.min.x), GLint(viewport.min.y), GLsizei(viewport.size().x), GLsizei(viewport.size().y));
@@ -105,8 +93,7 @@ void GlBatch::sprite(const Sprite& sprite, const Affine& toWorld, Color tint, co
 
 void GlBatch::triangles(const TexturePtr& texture, std::span<const Vertex> vertices,
                         std::span<const std::uint16_t> indices, const Material* material) {
-    if (std::none_of(vertices.begin(), vertices.end(), [](const Vertex& vertex) { return vertex.color.a > 0; })) return;
-    if (!(areaOf(intersection(boundsOf(vertices, &Vertex::position), view_)) > 0)) return;
+    if (!isVisible(vertices, view_)) return;
 
     if (material && !isPlain(*material)) {
         drawMaterial(texture, vertices, indices, *material);

@@ -176,6 +176,10 @@ void require(std::span<const TexturePtr> textures) {
     }
 }
 
+void keep(const Texture& texture) {
+    texture.storage().lastDrawn = state().frame;
+}
+
 void endFrame() {
     ++state().frame;
     makeRoom(0);

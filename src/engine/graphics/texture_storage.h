@@ -19,6 +19,9 @@ struct Texture::Storage {
     /// The number of the last frame that showed it; 0 for none.
     std::uint64_t lastDrawn = 0;
 
+    /// Which texture this is, never given to another in the same process; and how often its pixels have been edited.
+    std::uint64_t serial = 0, edits = 0;
+
     /// Reads the file if need be. A bad one is recorded as a fault and is transparent.
     std::vector<std::uint8_t>& pixels();
 };
