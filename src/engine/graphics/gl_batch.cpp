@@ -154,6 +154,12 @@ void GlBatch::flush() {
 
 void GlBatch::submit() {
     textureMemory::require(textures_);
+    // What covers everything behind it needs no blending, which saves reading the pixels that it covers.
+    const bool opaque =
+        !writingMask_ &&
+        std::all_of(textures_.begin(), textures_.end(), [](const TexturePtr& t) { return t->storage().opaque; }) &&
+        std::all_of(corners_.begin(), corners_.end(), [](const Corner& corner) { return corner.tint[3] == 255; });
+    if (opaque) glDisable(GL_BLEND);
     for (std::size_t unit = 0; unit < textures_.size(); ++unit) {
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, textures_[unit]->storage().deviceId);
@@ -162,6 +168,7 @@ void GlBatch::submit() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(indices_).size_bytes()), indices_.data(),
                  GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, GLsizei(indices_.size()), GL_UNSIGNED_INT, nullptr);
+    if (opaque) glEnable(GL_BLEND);
     ++drawCalls_;
     corners_.clear();
     indices_.clear();

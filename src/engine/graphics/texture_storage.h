@@ -16,6 +16,8 @@ struct Texture::Storage {
     unsigned deviceId = 0;
     /// The device does not have the latest pixels.
     bool stale = true;
+    /// Every pixel that the device has is opaque, so that what is behind it need not be read.
+    bool opaque = false;
     /// The number of the last frame that showed it; 0 for none.
     std::uint64_t lastDrawn = 0;
 
