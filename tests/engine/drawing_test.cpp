@@ -219,14 +219,26 @@ TEST_F(Drawing, AFrameDrawsWhatHasChangedAndLooksAsIfDrawnWhole) {
     EXPECT_EQ(display.drawCalls(), 0) << "a frame in which nothing has changed";
 
     const std::vector<std::pair<std::string, std::function<void()>>> changes{
-        {"a move", [&] { moving.node().position = {-3.5f, 0.25f}; }},
-        {"a tint", [&] { moving.color = {1, 1, 1, 0.5f}; }},
+        {"a move",
+         [&] {
+             moving.node().position = {-3.5f, 0.25f};
+         }},
+        {"a tint",
+         [&] {
+             moving.color = {1, 1, 1, 0.5f};
+         }},
         {"edited pixels", [&] { edited->setPixel(10, 3, red); }},
         {"an order", [&] { below.sortingOrder = 1; }},
         {"one gone", [&] { above.node().setActive(false); }},
-        {"a mask moved", [&] { mask.position = {1, 0}; }},
+        {"a mask moved",
+         [&] {
+             mask.position = {1, 0};
+         }},
         {"a clip", [&] { clip.max.x = 2; }},
-        {"another window", [&] { screen::resize({1024, 768}); }},
+        {"another window",
+         [&] {
+             screen::resize({1024, 768});
+         }},
     };
     for (const auto& [name, change] : changes) {
         change();

@@ -65,7 +65,8 @@ void playInWindow(const std::string& scene, Vec2 size, double seconds) {
     Pacer pacer(Pacer::Clock::now());
     player.step = [&] {
         std::this_thread::sleep_until(pacer.due());
-        for (SDL_Event event; SDL_PollEvent(&event);) {}
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+        }
         const int steps = pacer.takeSteps(Pacer::Clock::now());
         game.step();
         meter.frame(display.present(), steps - 1);
@@ -86,8 +87,7 @@ void playInWindow(const std::string& scene, Vec2 size, double seconds) {
     meter.print();
 }
 
-void reportWindows(const std::vector<std::string>& scenes, const std::vector<Vec2>& sizes, int rounds,
-                   double seconds) {
+void reportWindows(const std::vector<std::string>& scenes, const std::vector<Vec2>& sizes, int rounds, double seconds) {
     const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
     const std::string floor = (folder / "floor").string(), bench = (folder / "bench").string();
     fmt::print("In a window, {} rounds of {:.0f} s, medians; \"ratio\" is to the floor's cores in the same round:\n\n",

@@ -83,7 +83,8 @@ int main(int argc, char** argv) try {
     Pacer pacer(Pacer::Clock::now());
     for (bool started = false;;) {
         std::this_thread::sleep_until(pacer.due());
-        for (SDL_Event event; SDL_PollEvent(&event);) {}
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+        }
         const int steps = pacer.takeSteps(Pacer::Clock::now());
         const Vec2 size = display.pixelSize();
         glViewport(0, 0, GLsizei(size.x), GLsizei(size.y));

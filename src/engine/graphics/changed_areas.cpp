@@ -45,7 +45,8 @@ std::unordered_map<std::uint64_t, int> countsOf(std::span<const DrawList::Mark> 
 }
 
 /// The keys of `marks` that `others` counts too, as often as both have them, in their order.
-std::vector<std::uint64_t> shared(std::span<const DrawList::Mark> marks, std::unordered_map<std::uint64_t, int> others) {
+std::vector<std::uint64_t> shared(std::span<const DrawList::Mark> marks,
+                                  std::unordered_map<std::uint64_t, int> others) {
     std::vector<std::uint64_t> keys;
     for (const DrawList::Mark& mark : marks)
         if (auto found = others.find(mark.key); found != others.end() && found->second-- > 0) keys.push_back(mark.key);
@@ -56,7 +57,9 @@ std::vector<std::uint64_t> shared(std::span<const DrawList::Mark> marks, std::un
 class Grid {
 public:
     explicit Grid(const Rect& whole)
-        : whole_(whole), columns_(int(std::ceil(whole.size().x / tile))), rows_(int(std::ceil(whole.size().y / tile))),
+        : whole_(whole),
+          columns_(int(std::ceil(whole.size().x / tile))),
+          rows_(int(std::ceil(whole.size().y / tile))),
           marked_(std::size_t(std::max(columns_ * rows_, 0))) {}
 
     /// Marks the squares under the pixels of the marks that `others` does not have as often.

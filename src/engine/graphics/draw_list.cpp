@@ -119,9 +119,9 @@ void DrawList::popMask() {
     for (std::size_t i = begin.shapeEnd; i < commands_.size(); ++i) {
         const Rect& pixels = commands_[i].mark.pixels;
         if (isEmpty(pixels)) continue;
-        begin.mark.pixels = isEmpty(begin.mark.pixels)
-                                ? pixels
-                                : Rect{glm::min(begin.mark.pixels.min, pixels.min), glm::max(begin.mark.pixels.max, pixels.max)};
+        begin.mark.pixels = isEmpty(begin.mark.pixels) ? pixels
+                                                       : Rect{glm::min(begin.mark.pixels.min, pixels.min),
+                                                              glm::max(begin.mark.pixels.max, pixels.max)};
     }
     masks_.pop_back();
     commands_.push_back({.kind = Command::Kind::PopMask});

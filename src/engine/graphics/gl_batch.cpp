@@ -155,10 +155,9 @@ void GlBatch::flush() {
 void GlBatch::submit() {
     textureMemory::require(textures_);
     // What covers everything behind it needs no blending, which saves reading the pixels that it covers.
-    const bool opaque =
-        !writingMask_ &&
-        std::all_of(textures_.begin(), textures_.end(), [](const TexturePtr& t) { return t->storage().opaque; }) &&
-        std::all_of(corners_.begin(), corners_.end(), [](const Corner& corner) { return corner.tint[3] == 255; });
+    const bool opaque = !writingMask_ && std::all_of(textures_.begin(), textures_.end(), [](const TexturePtr& t) {
+        return t->storage().opaque;
+    }) && std::all_of(corners_.begin(), corners_.end(), [](const Corner& corner) { return corner.tint[3] == 255; });
     if (opaque) glDisable(GL_BLEND);
     for (std::size_t unit = 0; unit < textures_.size(); ++unit) {
         glActiveTexture(GL_TEXTURE0 + unit);
