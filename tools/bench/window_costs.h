@@ -17,9 +17,6 @@ struct WindowCosts {
     double late = 0;
 };
 
-/// The last line of a program that measures itself.
-std::string describe(const WindowCosts& costs);
-
 /// Shows `scene` in a window of `size`, played at random in time with the clock, and prints its costs.
 void playInWindow(const std::string& scene, Vec2 size, double seconds);
 

@@ -4,9 +4,6 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
-#ifndef __EMSCRIPTEN__
-#include <EGL/egl.h>
-#endif
 
 #include <stdexcept>
 
@@ -16,6 +13,7 @@
 #include "engine/graphics/draw_pass.h"
 #include "engine/graphics/gl_batch.h"
 #include "engine/graphics/quad.h"
+#include "engine/graphics/surface.h"
 #include "engine/graphics/texture_memory.h"
 
 namespace nursery {
@@ -33,7 +31,7 @@ void startVideo(bool offscreen) {
         // Nobody reads the events into which SDL would turn an interrupt.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
-    // So that the size of the surface can be asked of the driver, as below.
+    // So that the driver can be asked the size of the surface.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "there is no display");
     // Where it finds no display, SDL falls back on drivers that show nothing.
@@ -46,38 +44,6 @@ Uint32 windowFlags(Display::Mode mode) {
     if (mode == Display::Mode::Offscreen) return SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
     return SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
            (mode == Display::Mode::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-}
-
-/// SDL gives the size that it has asked the system for, which a system without a window manager may never grant. The
-/// driver knows the size of the surface that is really there.
-Vec2 drawableSize(SDL_Window* window) {
-#ifndef __EMSCRIPTEN__
-    if (const EGLDisplay display = eglGetCurrentDisplay(); display != EGL_NO_DISPLAY) {
-        const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
-        EGLint width = 0, height = 0;
-        if (eglQuerySurface(display, surface, EGL_WIDTH, &width) &&
-            eglQuerySurface(display, surface, EGL_HEIGHT, &height) && width > 0 && height > 0)
-            return {width, height};
-    }
-#endif
-    int width = 0, height = 0;
-    SDL_GL_GetDrawableSize(window, &width, &height);
-    return {width, height};
-}
-
-/// Asks that the window keep its pixels from one frame to the next, so that a frame need draw only what has changed.
-/// Says whether it does.
-bool keepsPixels() {
-#ifndef __EMSCRIPTEN__
-    const EGLDisplay display = eglGetCurrentDisplay();
-    if (display == EGL_NO_DISPLAY) return false;
-    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
-    EGLint behaviour = 0;
-    return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
-           eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
-#else
-    return false;
-#endif
 }
 
 void allocate(GLuint buffer, GLenum format, GLenum attachment, Vec2 size) {
@@ -106,7 +72,7 @@ Display::Display(const std::string& title, Vec2 size, Mode mode) {
         require(context_, "OpenGL ES 3 is not available");
         SDL_GL_SetSwapInterval(1);
         batch_ = std::make_unique<GlBatch>();
-        windowKeepsPixels_ = keepsPixels();
+        windowKeepsPixels_ = surface::keepPixels();
     } catch (...) {
         close();
         throw;
@@ -131,7 +97,11 @@ Display& Display::current() {
 }
 
 Vec2 Display::pixelSize() const {
-    return drawableSize(window_);
+    // SDL gives the size that it has asked the system for, which a system without a window manager may never grant.
+    if (const auto size = surface::size()) return *size;
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    return {width, height};
 }
 
 Vec2 Display::pointSize() const {
