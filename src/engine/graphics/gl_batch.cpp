@@ -127,18 +127,19 @@ void GlBatch::drawMaterial(const TexturePtr& texture, std::span<const Vertex> ve
     append(vertices, indices, 0);
     for (Corner& corner : corners_) corner.uv = (corner.uv - part.min) / glm::max(part.size(), 1e-6f);
 
-    textures_ = {texture, nullptr, nullptr};
+    textures_ = {texture};
     if (const TexturePtr replacement = material.texture("_MainTex")) {
         textures_[0] = replacement;
         part = {Vec2(0), Vec2(1)};
     }
+    // Only a mask material has paint; the others read one texture for a pixel.
     if (material.shader == Material::maskShader) {
-        textures_[1] = material.texture("_MainTexMiddle");
-        textures_[2] = material.texture("_MaskTex");
+        textures_.push_back(material.texture("_MainTexMiddle"));
+        textures_.push_back(material.texture("_MaskTex"));
     }
     std::replace(textures_.begin(), textures_.end(), TexturePtr(), white_);
 
-    const GLuint program = shaders_.use({.units = 3, .material = true, .cutOut = writingMask_});
+    const GLuint program = shaders_.use({.units = int(textures_.size()), .material = true, .cutOut = writingMask_});
     glUniform4f(glGetUniformLocation(program, "part"), part.min.x, part.min.y, part.size().x, part.size().y);
     glUniform2f(glGetUniformLocation(program, "offset"), material.textureOffset.x, material.textureOffset.y);
     submit();
