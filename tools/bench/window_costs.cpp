@@ -26,8 +26,10 @@ namespace fs = std::filesystem;
 constexpr double warmUpSeconds = 2;
 
 double median(std::vector<double> values) {
+    if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
+    const std::size_t half = values.size() / 2;
+    return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
 }
 
 /// Runs a program that measures itself, and reads its last line.
