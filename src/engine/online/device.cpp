@@ -91,6 +91,13 @@ void share(const std::string& title, const std::string& text) {
     if (!text.empty()) host().share(title, text);
 }
 
+void showMessage(const std::string& title, const std::string& text) {
+    // A program run without a display on purpose must not wait for a click that nobody can make.
+    const std::string driver = environment("SDL_VIDEODRIVER", "");
+    if (driver == "offscreen" || driver == "dummy") return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 bool isInstalled(const std::string& packageId) {
     return host().isInstalled(packageId);
 }
