@@ -160,6 +160,20 @@ TEST_P(EveryMiniGame, TakesAStoredTargetAndLimit) {
     EXPECT_EQ(running().UiControl->txtScore->text, "2/2");
 }
 
+TEST_P(EveryMiniGame, KeepsItsOwnRulesOverStoredOnesThatCannotBePlayed) {
+    start(scene);
+    const int ownTarget = running().scoreToWin;
+    const float ownLimit = running().durationGame;
+    for (const auto& [target, limit] : {std::pair{0, -1}, {-7, 9}, {101, 601}}) {
+        options.prepare = [&] { storeRules(number, target, limit); };
+        start(scene);
+        wait(0.5f);
+        EXPECT_EQ(running().scoreToWin, ownTarget) << target;
+        EXPECT_EQ(running().durationGame, ownLimit) << limit;
+        EXPECT_TRUE(running().isPlaying());
+    }
+}
+
 using MiniGames = MiniGamePlayers;
 
 TEST_F(MiniGames, OnlyARestartAfterALossAsksForAnAd) {
