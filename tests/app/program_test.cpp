@@ -64,13 +64,17 @@ TEST_F(Program, LeavesTheDataFolderOfACopyThatRunsAlone) {
 
 TEST_F(Program, ShowsWhyItStopsInABoxOnADisplay) {
     const auto [status, output] = run(R"sh(xvfb-run -a sh -c '
-        # The box is the only window that stays open, as it waits for a click.
+        # After the line, the box is the only window. A key that comes before it heeds keys is lost.
         root=$(xdotool search --maxdepth 0 --classname "")
         inBox() { timeout 30 "$@" 2>"$DATA/said" & game=$!
-            until box=$(xdotool search --onlyvisible --classname "" | grep -vx $root); test -n "$box" || ! kill -0 $game
-            do sleep 0.1; done
-            xdotool mousemove --window "$box" 10 10 key Return
-            wait $game; echo "status $?${box:+ after a box}: $(cat "$DATA/said")"; }
+            until grep -q nursery: "$DATA/said" || ! kill -0 $game; do sleep 0.1; done
+            shown=""
+            while kill -0 $game 2>/dev/null; do
+                box=$(xdotool search --onlyvisible --classname "" | grep -vx $root | head -1)
+                test -n "$box" && shown=" after a box" && xdotool windowfocus "$box" key Return 2>/dev/null
+                sleep 0.2
+            done
+            wait $game; echo "status $?$shown: $(cat "$DATA/said")"; }
         mkdir "$DATA/bin"; cp "$GAME" "$DATA/bin"; inBox "$DATA/bin/nursery"
         SDL_VIDEODRIVER=offscreen "$GAME" & first=$!
         while kill -0 $first && ! test -s "$DATA/nursery/settings.txt"; do sleep 0.1; done
