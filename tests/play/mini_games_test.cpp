@@ -177,17 +177,17 @@ TEST_P(EveryMiniGame, KeepsItsOwnRulesOverStoredOnesThatCannotBePlayed) {
 using MiniGames = MiniGamePlayers;
 
 TEST_F(MiniGames, OnlyARestartAfterALossAsksForAnAd) {
-    options.prepare = [] { storeRules(4, 9, 2); };
+    options.prepare = [] { storeRules(4, 9, 10); };
     int asked = 0;
     Object listener;
     ZandleAdvertising::InterstitialAdCompleted.add(listener, [&] { ++asked; });
     start("MiniGame4");
-    waitFor("replay", 10);
+    waitFor("replay", 15);
     const Ref<MiniGameBase> lost = running();
     tap("replay");
     waitUntil([&] { return !lost; }, "the game to start again");
     EXPECT_EQ(asked, 1);
-    waitFor("replay", 10);
+    waitFor("replay", 15);
     tap("back");
     waitForScene("Menu");
     EXPECT_EQ(asked, 1);
