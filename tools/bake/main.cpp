@@ -26,25 +26,23 @@ int bakeFolder(const fs::path& assets, const fs::path& output, fs::path cache) {
     return outcome.errors.empty() ? 0 : 1;
 }
 
+/// Draws a picture from one source file; what goes wrong is told with the file's name.
+template <class Draw>
+int drawFrom(const std::string& source, Draw draw) {
+    try {
+        draw();
+    } catch (const std::exception& error) {
+        throw std::runtime_error(source + ": " + error.what());
+    }
+    return 0;
+}
+
 int run(const std::vector<std::string>& args) {
     if ((args.size() == 2 || args.size() == 3) && !args[0].starts_with("-"))
         return bakeFolder(args[0], args[1], args.size() == 3 ? args[2] : "");
-    if (args.size() == 3 && args[0] == "--preview") {
-        try {
-            previewSheet(args[1], args[2]);
-        } catch (const std::exception& error) {
-            throw std::runtime_error(args[1] + ": " + error.what());
-        }
-        return 0;
-    }
-    if (args.size() == 4 && args[0] == "--icon") {
-        try {
-            drawIcon(args[1], std::stoi(args[2]), args[3]);
-        } catch (const std::exception& error) {
-            throw std::runtime_error(args[1] + ": " + error.what());
-        }
-        return 0;
-    }
+    if (args.size() == 3 && args[0] == "--preview") return drawFrom(args[1], [&] { previewSheet(args[1], args[2]); });
+    if (args.size() == 4 && args[0] == "--icon")
+        return drawFrom(args[1], [&] { drawIcon(args[1], std::stoi(args[2]), args[3]); });
     fmt::print(stderr, "{}", kUsage);
     return 2;
 }
