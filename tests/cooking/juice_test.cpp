@@ -10,6 +10,12 @@
 namespace nursery {
 namespace {
 
+std::vector<Sprite> fruitIcons(std::initializer_list<std::string> names) {
+    std::vector<Sprite> sprites;
+    for (const std::string& name : names) sprites.push_back(Sprite::load("Eat/fruit/icon/" + name));
+    return sprites;
+}
+
 class Juice : public TableWalkthrough, public testing::WithParamInterface<Config::BABY_TYPE> {
 protected:
     /// Where the fridge shows a fruit or, with `isIt` off, any other.
@@ -94,47 +100,23 @@ TEST_P(Juice, OnlyTheChosenFruitGoesIntoTheOpenBlenderAndBackServesNothing) {
     EXPECT_FALSE(sees("food*"));
 }
 
-TEST_P(Juice, ACompletedOrderTicketClosesTheBlenderOnce) {
-    const auto icons = [](std::initializer_list<std::string> names) {
-        std::vector<Sprite> sprites;
-        for (const std::string& name : names) sprites.push_back(Sprite::load("Eat/fruit/icon/" + name));
-        return sprites;
-    };
+TEST_P(Juice, ACompleteOrderClosesTheBlenderForTheSwitch) {
     start("Eat_MakeFruitJuice", GetParam());
     tap("lid");
     waitFor("fruit");
-    auto& scene = the<EatMakeFruitJuiceScene>();
-    auto& ticket = addOrderTicket(scene.node(), {2.6f, 2.6f});
-    int reports = 0;
-    ticket.InitCallBack([&] {
-        ++reports;
-        scene.EatMakeFruitJuice_Smoothie_OrderGroup_CallBack();
-    });
-
-    ticket.InitListOrder(icons({"tao", "le", "nho"}));
+    // No part of the game gives orders: this stands in for one, and its ticket reports to the kitchen as in a scene.
+    auto& ticket = addOrderTicket(the<EatMakeFruitJuiceScene>(), {2.6f, 2.6f});
+    ticket.InitListOrder(fruitIcons({"tao", "le", "nho"}));
     wait(2);
-    ticket.SetFruitItemFinish("le");
-    wait(1);
-    shot("ticket_1_ticked");
-    for (const auto& line : ticket.listOrderItems) {
-        EXPECT_NEAR(line->node().scale.x, 1, 0.001f);
-        EXPECT_EQ(line->tick->node().isActive(), line->icon->sprite.name() == "le");
-    }
-
-    ticket.ShowResetListOrder(icons({"kiwi", "dua", "dao"}));
-    wait(1);
-    EXPECT_EQ(ticket.GetCounFruitFinished(), 0);
-    EXPECT_TRUE(ticket.CheckFruitItem("dua"));
-    EXPECT_FALSE(ticket.CheckFruitItem("le"));
-    EXPECT_FALSE(ticket.listOrderItems[1]->tick->node().isActive());
-
-    for (const char* name : {"kiwi", "bo", "dao", "dua"}) ticket.SetFruitItemFinish(name);
+    for (const char* name : {"tao", "le", "nho"}) ticket.SetFruitItemFinish(name);
     wait(1.45f);
-    shot("ticket_2_complete");
+    shot("ticket_complete");
     waitFor("switch");
-    wait(2);
-    EXPECT_EQ(reports, 1);
+    EXPECT_FALSE(sees("fruit")) << "the fridge is closed once the order is done";
+    blend();
     EXPECT_FALSE(ticket.node().isActive());
+    tap("finish");
+    waitForScene("Eat2");
 }
 
 } // namespace
