@@ -20,17 +20,19 @@ Usage: nursery [OPTION]...
   --data-dir DIR     where settings and saved pictures are kept
   --deployment FILE  the addresses and links of online services; without it the game stays offline
   --help             show this text
+  --version          show the version
 )";
 
 } // namespace
 
 int main(int argc, char** argv) {
     EngineOptions options{.seed = std::random_device()(), .headless = false};
-    bool fullscreen = false, help = false;
+    bool fullscreen = false, help = false, version = false;
     try {
         CommandLine commandLine(options);
         commandLine.flag("--fullscreen", fullscreen);
         commandLine.flag("--help", help);
+        commandLine.flag("--version", version);
         commandLine.parse({argv + 1, argv + argc});
     } catch (const std::invalid_argument& error) {
         fmt::print(stderr, "nursery: {}\nTry \"nursery --help\".\n", error.what());
@@ -38,6 +40,10 @@ int main(int argc, char** argv) {
     }
     if (help) {
         fmt::print("{}", usage);
+        return 0;
+    }
+    if (version) {
+        fmt::print("nursery {}\n", NURSERY_VERSION);
         return 0;
     }
 
