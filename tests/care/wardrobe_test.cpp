@@ -178,7 +178,7 @@ TEST_F(WardrobeWalk, ItsArrowsPageByWholeRowsAtEveryScreenSize) {
                     tap(arrow);
                     wait(0.6f);
                     expectWholeCells(fmt::format("after {} {}", arrow, where));
-                    if (size.x == 1334 && category == 3) shot(fmt::format("wear_paged_{}_{}", nameOf(baby), arrow));
+                    if (category == 3) shot(fmt::format("wear_paged_{}_{}_{}", size.x, nameOf(baby), arrow));
                 }
             }
         }
