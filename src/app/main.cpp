@@ -22,6 +22,7 @@ Usage: nursery [OPTION]...
   --data-dir DIR     where settings and saved pictures are kept
   --deployment FILE  the addresses and links of online services; without it the game stays offline
   --help             show this text
+  --version          show the version
 )";
 
 constexpr const char* title = "Little Nursery";
@@ -37,11 +38,12 @@ int stop(const std::string& reason) {
 
 int main(int argc, char** argv) {
     EngineOptions options{.seed = std::random_device()(), .headless = false};
-    bool fullscreen = false, help = false;
+    bool fullscreen = false, help = false, version = false;
     try {
         CommandLine commandLine(options);
         commandLine.flag("--fullscreen", fullscreen);
         commandLine.flag("--help", help);
+        commandLine.flag("--version", version);
         commandLine.parse({argv + 1, argv + argc});
     } catch (const std::invalid_argument& error) {
         fmt::print(stderr, "nursery: {}\nTry \"nursery --help\".\n", error.what());
@@ -49,6 +51,10 @@ int main(int argc, char** argv) {
     }
     if (help) {
         fmt::print("{}", usage);
+        return 0;
+    }
+    if (version) {
+        fmt::print("nursery {}\n", NURSERY_VERSION);
         return 0;
     }
 

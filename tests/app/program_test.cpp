@@ -38,6 +38,7 @@ protected:
 TEST_F(Program, ExplainsItsOptions) {
     EXPECT_THAT(run(R"("$GAME" --help)"), Pair(0, AllOf(HasSubstr("--fullscreen"), HasSubstr("--deployment FILE"))));
     EXPECT_THAT(run(R"("$GAME" --size big)"), Pair(2, HasSubstr("big")));
+    EXPECT_THAT(run(R"("$GAME" --version)"), Pair(0, testing::MatchesRegex("nursery [0-9]+\\.[0-9]+\n")));
 }
 
 TEST_F(Program, SaysWhyItCannotStart) {
@@ -87,13 +88,15 @@ TEST_F(Program, ShowsWhyItStopsInABoxOnADisplay) {
 TEST_F(Program, RunsFromAnyFolderOnceInstalled) {
     const auto [status, output] = run(R"(build=$(dirname "$GAME")/..
         cmake --install "$build" --prefix "$DATA/first" >/dev/null && mv "$DATA/first" "$DATA/moved" && cd / &&
-        ls "$DATA/moved/share/applications" "$DATA/moved/share/icons/hicolor/scalable/apps" || exit
+        cd "$DATA/moved/share" && ls applications icons/hicolor/*/apps metainfo man/man6 || exit
+        for font in nursery/content/fonts/*; do test -L "$font" -a -s "$font" || echo "$font is no link to a font"; done
         SDL_VIDEODRIVER=offscreen "$DATA/moved/bin/nursery" & game=$!
         while kill -0 $game && ! test -s "$DATA/nursery/settings.txt"; do sleep 0.1; done
         kill $game; wait $game)");
     EXPECT_EQ(status, 0) << output;
-    EXPECT_THAT(output,
-                AllOf(HasSubstr("nursery.desktop"), HasSubstr("nursery.svg"), testing::Not(HasSubstr("fault"))));
+    EXPECT_THAT(output, AllOf(HasSubstr("nursery.desktop"), HasSubstr("nursery.svg"), HasSubstr("nursery.png"),
+                              HasSubstr("nursery.metainfo.xml"), HasSubstr("nursery.6"),
+                              testing::Not(HasSubstr("font")), testing::Not(HasSubstr("fault"))));
 }
 
 TEST_F(Program, PlaysInAWindowWithoutSoundAndEndsCleanly) {

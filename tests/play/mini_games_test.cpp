@@ -263,6 +263,30 @@ TEST_F(MiniGames, CandiesLandOnScreenComeFasterAndAreClearedOnQuitting) {
     EXPECT_EQ(ObjectPool::CountSpawned(candyGame.candyBullet), 0);
 }
 
+TEST_F(MiniGames, CandiesAreCaughtByFollowingThemAndNotByWaitingWhereTheyFell) {
+    for (options.engine.seed = 1; options.engine.seed <= 4; ++options.engine.seed) {
+        start("MiniGame2");
+        wait(1);
+        // One press on the ground parks the basket, somewhere else for each seed.
+        hold(pixelOf({-1.5f + float(options.engine.seed), -3.6f}), 0.5f);
+        const Vec2 parked = the<MiniGame2::MiniGameScene2>().basket->position;
+        if (options.engine.seed == 1) {
+            wait(20);
+            shot("MiniGame2_parked");
+        }
+        waitFor("replay", 100);
+        EXPECT_EQ(running()._state, GameState::GameOver) << "seed " << options.engine.seed;
+        EXPECT_LE(running().currentScore, 3) << "seed " << options.engine.seed;
+        EXPECT_EQ(the<MiniGame2::MiniGameScene2>().basket->position, parked);
+
+        start("MiniGame2");
+        wait(1);
+        followTheCandies();
+        EXPECT_EQ(running()._state, GameState::Win) << "seed " << options.engine.seed;
+        EXPECT_GT(running().timer, running().durationGame / 2) << "seed " << options.engine.seed;
+    }
+}
+
 TEST_F(MiniGames, ToysStayInTheirBasketsAndPassedOnesReturnToThePool) {
     using namespace MiniGame3;
     options.prepare = [] { storeRules(3, 99, 60); };

@@ -194,9 +194,13 @@ std::vector<Target> Walkthrough::targets(const std::string& name) {
 }
 
 bool Walkthrough::heard(const std::string& clip) {
+    return timesHeard(clip) > 0;
+}
+
+int Walkthrough::timesHeard(const std::string& clip) {
     for (std::string& path : audio::takeStartedClips()) sounds_.push_back(std::move(path));
-    return std::any_of(sounds_.begin(), sounds_.end(),
-                       [&](const std::string& path) { return path == clip || path.ends_with("/" + clip); });
+    return int(std::count_if(sounds_.begin(), sounds_.end(),
+                             [&](const std::string& path) { return path == clip || path.ends_with("/" + clip); }));
 }
 
 void Walkthrough::forgetSounds() {
