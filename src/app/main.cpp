@@ -30,7 +30,7 @@ constexpr const char* title = "Little Nursery";
 /// Says why the game does not play, also to a parent who started it from an icon and has no terminal to read.
 int stop(const std::string& reason) {
     fmt::print(stderr, "nursery: {}\n", reason);
-    device::showMessage(title, fmt::format("{} cannot start: {}", title, reason));
+    device::showMessage(title, fmt::format("{} cannot start:\n{}", title, reason));
     return 1;
 }
 
