@@ -4,8 +4,10 @@
 #include <random>
 
 #include "app/game_window.h"
+#include "engine/online/device.h"
 #include "engine/storage/content.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/folder_lock.h"
 #include "scenes/game.h"
 
 using namespace nursery;
@@ -22,6 +24,15 @@ Usage: nursery [OPTION]...
   --help             show this text
   --version          show the version
 )";
+
+constexpr const char* title = "Little Nursery";
+
+/// Says why the game does not play, also to a parent who started it from an icon and has no terminal to read.
+int stop(const std::string& reason) {
+    fmt::print(stderr, "nursery: {}\n", reason);
+    device::showMessage(title, fmt::format("{} cannot start:\n{}", title, reason));
+    return 1;
+}
 
 } // namespace
 
@@ -48,18 +59,20 @@ int main(int argc, char** argv) {
     }
 
     try {
+        if (options.dataFolder.empty()) options.dataFolder = dataFolder::defaultLocation();
+        // Two copies would each save over the other's settings.
+        if (!dataFolder::claim(options.dataFolder))
+            return stop(fmt::format("another copy is open on {}", options.dataFolder.string()));
         // While the graphics driver loads. The engine then finds the content open, or tries again and says why not.
         auto opening = std::async(std::launch::async, [] { content::open(content::locate()); });
-        Display display("Little Nursery", options.size, fullscreen ? Display::Mode::Fullscreen : Display::Mode::Window);
+        Display display(title, options.size, fullscreen ? Display::Mode::Fullscreen : Display::Mode::Window);
         opening.wait();
         options.size = display.pixelSize();
-        if (options.dataFolder.empty()) options.dataFolder = dataFolder::defaultLocation();
         Engine engine(options);
         prepareGame();
         startGame();
         GameWindow(display, engine).run();
     } catch (const std::exception& error) {
-        fmt::print(stderr, "nursery: {}\n", error.what());
-        return 1;
+        return stop(error.what());
     }
 }

@@ -160,20 +160,34 @@ TEST_P(EveryMiniGame, TakesAStoredTargetAndLimit) {
     EXPECT_EQ(running().UiControl->txtScore->text, "2/2");
 }
 
+TEST_P(EveryMiniGame, KeepsItsOwnRulesOverStoredOnesThatCannotBePlayed) {
+    start(scene);
+    const int ownTarget = running().scoreToWin;
+    const float ownLimit = running().durationGame;
+    for (const auto& [target, limit] : {std::pair{0, -1}, {-7, 9}, {101, 601}}) {
+        options.prepare = [&] { storeRules(number, target, limit); };
+        start(scene);
+        wait(0.5f);
+        EXPECT_EQ(running().scoreToWin, ownTarget) << target;
+        EXPECT_EQ(running().durationGame, ownLimit) << limit;
+        EXPECT_TRUE(running().isPlaying());
+    }
+}
+
 using MiniGames = MiniGamePlayers;
 
 TEST_F(MiniGames, OnlyARestartAfterALossAsksForAnAd) {
-    options.prepare = [] { storeRules(4, 9, 2); };
+    options.prepare = [] { storeRules(4, 9, 10); };
     int asked = 0;
     Object listener;
     ZandleAdvertising::InterstitialAdCompleted.add(listener, [&] { ++asked; });
     start("MiniGame4");
-    waitFor("replay", 10);
+    waitFor("replay", 15);
     const Ref<MiniGameBase> lost = running();
     tap("replay");
     waitUntil([&] { return !lost; }, "the game to start again");
     EXPECT_EQ(asked, 1);
-    waitFor("replay", 10);
+    waitFor("replay", 15);
     tap("back");
     waitForScene("Menu");
     EXPECT_EQ(asked, 1);

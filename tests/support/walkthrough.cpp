@@ -213,7 +213,10 @@ Vec2 Walkthrough::pixelOf(Vec2 worldPoint) {
 }
 
 void Walkthrough::shot(const std::string& name) {
-    if (const char* folder = std::getenv("NURSERY_SHOTS")) game().shot(std::filesystem::path(folder) / (name + ".png"));
+    const char* folder = std::getenv("NURSERY_SHOTS");
+    if (!folder) return;
+    std::filesystem::create_directories(folder);
+    game().shot(std::filesystem::path(folder) / (name + ".png"));
 }
 
 void Walkthrough::giveUp(const std::string& what) {

@@ -68,7 +68,7 @@ protected:
         return *Ref<T>(World::current().find<T>());
     }
 
-    /// Writes NAME.png into the folder that NURSERY_SHOTS names; without it, does nothing.
+    /// Writes NAME.png into the folder that NURSERY_SHOTS names, making it; without it, does nothing.
     void shot(const std::string& name);
 
     Playtest& game();
