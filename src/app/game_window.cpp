@@ -74,6 +74,10 @@ void GameWindow::handleWindow(const SDL_WindowEvent& event) {
             // At once, for the touches that follow in the queue.
             screen::resize(display_.pixelSize());
             break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            // The system may have lost what the window showed.
+            display_.invalidate();
+            break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             pointer::cancel();
             break;

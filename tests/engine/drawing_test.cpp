@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/clipped_sprite.h"
 #include "engine/graphics/display.h"
@@ -53,6 +55,15 @@ protected:
                         testing::Pointwise(testing::FloatNear(0.03f), std::array{wanted.r, wanted.g, wanted.b, 1.0f}))
                 << "at " << point.x << ", " << point.y;
         }
+    }
+
+    /// Draws the frame as the game does, from the one before, and counts the bytes that differ from a whole redraw.
+    static int bytesUnlikeAWholeRedraw() {
+        const TexturePtr drawn = Display::current().capture();
+        const TexturePtr whole = Display::current().capture(Display::Redraw::Whole);
+        const auto &a = drawn->editPixels(), &b = whole->editPixels();
+        return int(std::inner_product(a.begin(), a.end(), b.begin(), 0, std::plus<>(),
+                                      [](int x, int y) { return std::abs(x - y) > 1; }));
     }
 
     World world;
@@ -182,6 +193,71 @@ TEST_F(Drawing, EveryWindowShowsTheDesignAreaAndNothingBeyondTheBackgrounds) {
     }
     place(root, striped({red}, {100, 100}));
     expectFrame({{{3, 10.5f}, red}, {{3, 11.5f}, black}, {{3, -9.5f}, black}});
+}
+
+TEST_F(Drawing, AFrameDrawsWhatHasChangedAndLooksAsIfDrawnWhole) {
+    TexturePtr edited = stripes({blue, white});
+    SpriteRenderer& moving = place(root, striped({red}), {-4, 0});
+    SpriteRenderer& below = place(root, striped({green}, {3, 3}), {4, 0});
+    SpriteRenderer& above = place(root, {.texture = edited, .bounds = Rect::around(Vec2(0), {2, 2})}, {4.5f, 0.5f});
+    Node& part = root.addChild("part", {0, 2});
+    place(part, striped({red, green, blue}, {6, 2})).insideMasks = true;
+    Node& mask = part.addChild("mask");
+    mask.add<SpriteMask>(striped({white, clear}));
+    Rect clip{{-6, -3}, {-1, 3}};
+    const Sprite band = striped({blue}, {10, 1});
+    root.add<Sketch>([&](Batch& batch) {
+        batch.pushClip(clip);
+        batch.sprite(band, {.origin = {0, -2}});
+        batch.popClip();
+    });
+
+    Display& display = Display::current();
+    display.drawOffscreen();
+    EXPECT_GT(display.drawCalls(), 0);
+    display.drawOffscreen();
+    EXPECT_EQ(display.drawCalls(), 0) << "a frame in which nothing has changed";
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"a move",
+         [&] {
+             moving.node().position = {-3.5f, 0.25f};
+         }},
+        {"a tint",
+         [&] {
+             moving.color = {1, 1, 1, 0.5f};
+         }},
+        {"edited pixels", [&] { edited->setPixel(10, 3, red); }},
+        {"an order", [&] { below.sortingOrder = 1; }},
+        {"one gone", [&] { above.node().setActive(false); }},
+        {"a mask moved",
+         [&] {
+             mask.position = {1, 0};
+         }},
+        {"a clip", [&] { clip.max.x = 2; }},
+        {"another window",
+         [&] {
+             screen::resize({1024, 768});
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        EXPECT_EQ(bytesUnlikeAWholeRedraw(), 0) << name;
+        EXPECT_GT(display.drawCalls(), 0) << name;
+    }
+    screen::resize({1334, 750});
+}
+
+TEST_F(Drawing, AWindowIsShownAgainOnlyWhenSomethingHasChanged) {
+    SpriteRenderer& sprite = place(root, striped({red}));
+    Display& display = Display::current();
+    EXPECT_TRUE(display.present());
+    EXPECT_FALSE(display.present());
+    sprite.node().position.x += 0.5f;
+    EXPECT_TRUE(display.present());
+    EXPECT_FALSE(display.present());
+    display.invalidate();
+    EXPECT_TRUE(display.present());
 }
 
 } // namespace

@@ -51,7 +51,7 @@ private:
         Playtest game({.scene = "Empty", .baby = baby, .engine = {.size = size_}, .prepare = prepare});
         GameSceneManager::instance();
         game.step();
-        count(game);
+        count();
         const auto load = [&] {
             costs_.loadMs = std::min(costs_.loadMs, millisecondsOf(CLOCK_MONOTONIC, [&] { open(game); }));
         };
@@ -60,10 +60,10 @@ private:
 
         play(game, frames, unsigned(baby));
         if (scenes::activeName() != scene_) open(game);
-        count(game);
+        count();
         GameSceneManager::instance().OpenLoading();
         game.wait(0.1f);
-        count(game);
+        count();
     }
 
     void open(Playtest& game) {
@@ -79,7 +79,7 @@ private:
             const double took = millisecondsOf(CLOCK_THREAD_CPUTIME_ID, [&] { game.step(); });
             if (scenes::activeName() != scene_) return;
             steps_.push_back(took);
-            if (++played % framesBetweenCounts == 0) count(game);
+            if (++played % framesBetweenCounts == 0) count();
             if (played % framesBetweenDraws != framesBetweenDraws / 2 && !frames_.empty()) return;
             frames_.push_back(millisecondsOf(CLOCK_PROCESS_CPUTIME_ID, [&] { game.draw(); }));
             if (!shots_.empty()) game.shot(fmt::format("{}/{}-{}.png", shots_, scene_, frames_.size()));
@@ -92,12 +92,15 @@ private:
         }
     }
 
-    /// Goes through all of drawing but the pixels, which would take most of the benchmark's time.
-    void count(Playtest& game) {
-        Display::current();
+    /// Goes through all of drawing a whole frame but the pixels, which would take most of the benchmark's time.
+    void count() {
+        Display& display = Display::current();
         glEnable(GL_RASTERIZER_DISCARD);
-        costs_.drawCalls = std::max(costs_.drawCalls, game.draw());
+        display.drawOffscreen(Display::Redraw::Whole);
+        costs_.drawCalls = std::max(costs_.drawCalls, display.drawCalls());
         glDisable(GL_RASTERIZER_DISCARD);
+        // The frame was not drawn, so the next one cannot build on it.
+        display.invalidate();
         costs_.textureMiB = std::max(costs_.textureMiB, double(textureMemory::bytes()) / (1 << 20));
     }
 

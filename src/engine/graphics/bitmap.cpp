@@ -4,6 +4,12 @@
 
 namespace nursery {
 
+bool isOpaque(const Bitmap& bitmap) {
+    for (std::size_t alpha = 3; alpha < bitmap.bytes.size(); alpha += 4)
+        if (bitmap.bytes[alpha] != 255) return false;
+    return true;
+}
+
 void premultiply(Bitmap& bitmap) {
     for (std::uint8_t *pixel = bitmap.bytes.data(), *end = pixel + bitmap.bytes.size(); pixel != end; pixel += 4) {
         const unsigned alpha = pixel[3];

@@ -14,6 +14,9 @@ struct Bitmap {
 /// Multiplies each colour by its alpha.
 void premultiply(Bitmap& bitmap);
 
+/// Whether no pixel lets anything through.
+bool isOpaque(const Bitmap& bitmap);
+
 /// A copy of half the width and height, rounded down, each pixel the mean of four.
 Bitmap halved(const Bitmap& bitmap);
 

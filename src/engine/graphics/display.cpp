@@ -9,8 +9,11 @@
 
 #include "engine/base/heap.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/changed_areas.h"
 #include "engine/graphics/draw_pass.h"
 #include "engine/graphics/gl_batch.h"
+#include "engine/graphics/quad.h"
+#include "engine/graphics/surface.h"
 #include "engine/graphics/texture_memory.h"
 
 namespace nursery {
@@ -28,6 +31,8 @@ void startVideo(bool offscreen) {
         // Nobody reads the events into which SDL would turn an interrupt.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    // So that the driver can be asked the size of the surface.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "there is no display");
     // Where it finds no display, SDL falls back on drivers that show nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -67,6 +72,7 @@ Display::Display(const std::string& title, Vec2 size, Mode mode) {
         require(context_, "OpenGL ES 3 is not available");
         SDL_GL_SetSwapInterval(1);
         batch_ = std::make_unique<GlBatch>();
+        windowKeepsPixels_ = surface::keepPixels();
     } catch (...) {
         close();
         throw;
@@ -91,6 +97,8 @@ Display& Display::current() {
 }
 
 Vec2 Display::pixelSize() const {
+    // SDL gives the size that it has asked the system for, which a system without a window manager may never grant.
+    if (const auto size = surface::size()) return *size;
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
     return {width, height};
@@ -102,47 +110,80 @@ Vec2 Display::pointSize() const {
     return {width, height};
 }
 
-void Display::present() {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    drawFrame();
+bool Display::present() {
+    bind(onScreen_, !windowKeepsPixels_);
+    if (!drawFrame(onScreen_, Redraw::Changes)) return false;
+    if (onScreen_.framebuffer) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        const GLint width = GLint(onScreen_.size.x), height = GLint(onScreen_.size.y);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     // Without a display the swap does nothing, and frames would pile up undrawn.
     glFlush();
     SDL_GL_SwapWindow(window_);
+    return true;
 }
 
-void Display::drawOffscreen() {
-    bindOffscreenTarget();
-    drawFrame();
+void Display::drawOffscreen(Redraw redraw) {
+    bind(offscreen_, true);
+    drawFrame(offscreen_, redraw);
     glFinish();
 }
 
-TexturePtr Display::capture() {
-    drawOffscreen();
-    TexturePtr picture = Texture::create(int(offscreenSize_.x), int(offscreenSize_.y));
+TexturePtr Display::capture(Redraw redraw) {
+    drawOffscreen(redraw);
+    TexturePtr picture = Texture::create(int(offscreen_.size.x), int(offscreen_.size.y));
     glReadPixels(0, 0, picture->width(), picture->height(), GL_RGBA, GL_UNSIGNED_BYTE, picture->editPixels().data());
     return picture;
 }
 
-void Display::drawFrame() {
-    const Camera& camera = Camera::main();
-    batch_->begin(screen::viewport(), camera.view(), camera.background);
-    drawRenderers(*batch_);
-    drawCalls_ = batch_->end();
-    textureMemory::endFrame();
+bool Display::Framing::operator==(const Framing& other) const {
+    const auto same = [](const Rect& a, const Rect& b) { return a.min == b.min && a.max == b.max; };
+    return same(viewport, other.viewport) && same(view, other.view) && background == other.background &&
+           size == other.size;
 }
 
-void Display::bindOffscreenTarget() {
-    if (!framebuffer_) {
-        glGenFramebuffers(1, &framebuffer_);
-        glGenRenderbuffers(1, &colorBuffer_);
-        glGenRenderbuffers(1, &stencilBuffer_);
+bool Display::drawFrame(Target& target, Redraw redraw) {
+    const Camera& camera = Camera::main();
+    const Framing framing{screen::viewport(), camera.view(), camera.background, target.size};
+    list_.begin(framing.viewport, framing.view);
+    drawRenderers(list_);
+    std::vector<DrawList::Mark> marks = list_.marks();
+
+    const Rect whole{Vec2(0), target.size};
+    const std::vector<Rect> areas = redraw == Redraw::Changes && target.kept && framing == target.framing
+                                        ? changedAreas(target.marks, marks, intersection(framing.viewport, whole))
+                                        : std::vector{whole};
+    drawCalls_ = 0;
+    for (const Rect& area : areas) {
+        batch_->begin(framing.viewport, framing.view, camera.background, area);
+        list_.replay(*batch_, area);
+        drawCalls_ += batch_->end();
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    if (offscreenSize_ != screen::windowSize()) {
-        offscreenSize_ = screen::windowSize();
-        allocate(colorBuffer_, GL_RGBA8, GL_COLOR_ATTACHMENT0, offscreenSize_);
-        allocate(stencilBuffer_, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT, offscreenSize_);
+    if (areas.empty()) list_.keepTextures();
+    // What the list holds must not keep a picture from being let go of.
+    list_.begin(framing.viewport, framing.view);
+    target.marks = std::move(marks);
+    target.framing = framing;
+    target.kept = true;
+    textureMemory::endFrame();
+    return !areas.empty();
+}
+
+void Display::bind(Target& target, bool ownPixels) {
+    if (ownPixels && !target.framebuffer) {
+        glGenFramebuffers(1, &target.framebuffer);
+        glGenRenderbuffers(1, &target.colorBuffer);
+        glGenRenderbuffers(1, &target.stencilBuffer);
     }
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    if (target.size == screen::windowSize()) return;
+    target.size = screen::windowSize();
+    target.kept = false;
+    if (!target.framebuffer) return;
+    allocate(target.colorBuffer, GL_RGBA8, GL_COLOR_ATTACHMENT0, target.size);
+    allocate(target.stencilBuffer, GL_STENCIL_INDEX8, GL_STENCIL_ATTACHMENT, target.size);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error("cannot draw offscreen at this size");
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/graphics/draw_list.h"
 #include "engine/graphics/texture.h"
 
 struct SDL_Window;
@@ -27,28 +28,60 @@ public:
     Vec2 pixelSize() const;
     Vec2 pointSize() const;
 
-    /// Draws the frame and shows it.
-    void present();
-    /// Draws the frame offscreen, at the size of `screen::windowSize`, and waits until it is done.
-    void drawOffscreen();
-    /// The same, giving the picture.
-    TexturePtr capture();
+    /// How much of a frame is drawn: what has changed since the frame before, or everything.
+    enum class Redraw { Changes, Whole };
 
-    /// Of the frame drawn last.
+    /// Draws the frame and shows it. False when nothing has changed, and so nothing was drawn or shown again.
+    bool present();
+    /// Draws the frame offscreen, at the size of `screen::windowSize`, and waits until it is done.
+    void drawOffscreen(Redraw redraw = Redraw::Changes);
+    /// The same, giving the picture.
+    TexturePtr capture(Redraw redraw = Redraw::Changes);
+    /// Has the next frame drawn whole and shown: where the picture kept from the last one may have been lost.
+    void invalidate() { onScreen_.kept = offscreen_.kept = false; }
+
+    /// Of the frame drawn last, which is none where nothing has changed.
     int drawCalls() const { return drawCalls_; }
 
 private:
-    void drawFrame();
-    void bindOffscreenTarget();
+    /// What, beside the commands, decides every pixel of a frame.
+    struct Framing {
+        Rect viewport, view;
+        Color background;
+        Vec2 size{0};
+
+        bool operator==(const Framing& other) const;
+    };
+
+    /// Pixels that frames are drawn into, and what they hold.
+    struct Target {
+        /// 0 for the window's own.
+        unsigned framebuffer = 0, colorBuffer = 0, stencilBuffer = 0;
+        Vec2 size{0};
+        /// Whether it holds the frame that `framing` and `marks` describe.
+        bool kept = false;
+        Framing framing;
+        std::vector<DrawList::Mark> marks;
+    };
+
+    /// Binds a target of `screen::windowSize`, made or resized as need be.
+    void bind(Target& target, bool ownPixels);
+    /// Draws into the bound target; false when nothing had to be drawn.
+    bool drawFrame(Target& target, Redraw redraw);
     void close();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::unique_ptr<GlBatch> batch_;
+    DrawList list_;
     int drawCalls_ = 0;
 
-    unsigned framebuffer_ = 0, colorBuffer_ = 0, stencilBuffer_ = 0;
-    Vec2 offscreenSize_{0};
+    /// What the window shows. Where the window does not keep its pixels from one frame to the next, frames are drawn
+    /// into pixels of their own first and copied.
+    Target onScreen_;
+    bool windowKeepsPixels_ = false;
+    /// What is drawn offscreen.
+    Target offscreen_;
 };
 
 } // namespace nursery

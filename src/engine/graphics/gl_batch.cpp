@@ -15,22 +15,6 @@ namespace {
 constexpr int unitCount = 8;
 constexpr int noUnit = -1;
 
-Rect boundsOf(std::span<const Vertex> vertices, Vec2 Vertex::*member) {
-    Rect bounds{vertices[0].*member, vertices[0].*member};
-    for (const Vertex& vertex : vertices)
-        bounds = {glm::min(bounds.min, vertex.*member), glm::max(bounds.max, vertex.*member)};
-    return bounds;
-}
-
-Rect intersection(const Rect& a, const Rect& b) {
-    const Vec2 min = glm::max(a.min, b.min);
-    return {min, glm::max(min, glm::min(a.max, b.max))};
-}
-
-float areaOf(const Rect& rect) {
-    return rect.size().x * rect.size().y;
-}
-
 std::array<std::uint8_t, 4> premultiplied(Color color) {
     const float alpha = std::clamp(color.a, 0.0f, 1.0f) * 255;
     const auto scaled = [&](float channel) {
@@ -79,16 +63,20 @@ GlBatch::GlBatch() {
     for (const int units : {1, unitCount}) shaders_.use({units});
 }
 
-void GlBatch::begin(const Rect& viewport, const Rect& view, Color background) {
+void GlBatch::begin(const Rect& viewport, const Rect& view, Color background, const Rect& area) {
     viewport_ = viewport;
     view_ = view;
     drawCalls_ = maskDepth_ = 0;
     writingMask_ = false;
-    clips_ = {viewport};
     applyMask();
-    glDisable(GL_SCISSOR_TEST);
-    clearTo(Color::black());
     glEnable(GL_SCISSOR_TEST);
+    const Rect inside = intersection(area, viewport);
+    if (inside.min != area.min || inside.max != area.max) {
+        clips_ = {area};
+        applyClip();
+        clearTo(Color::black());
+    }
+    clips_ = {inside};
     applyClip();
     clearTo(background);
     glViewport(GLint(viewport.min.x), GLint(viewport.min.y), GLsizei(viewport.size().x), GLsizei(viewport.size().y));
@@ -105,8 +93,7 @@ void GlBatch::sprite(const Sprite& sprite, const Affine& toWorld, Color tint, co
 
 void GlBatch::triangles(const TexturePtr& texture, std::span<const Vertex> vertices,
                         std::span<const std::uint16_t> indices, const Material* material) {
-    if (std::none_of(vertices.begin(), vertices.end(), [](const Vertex& vertex) { return vertex.color.a > 0; })) return;
-    if (!(areaOf(intersection(boundsOf(vertices, &Vertex::position), view_)) > 0)) return;
+    if (!isVisible(vertices, view_)) return;
 
     if (material && !isPlain(*material)) {
         drawMaterial(texture, vertices, indices, *material);
@@ -140,18 +127,19 @@ void GlBatch::drawMaterial(const TexturePtr& texture, std::span<const Vertex> ve
     append(vertices, indices, 0);
     for (Corner& corner : corners_) corner.uv = (corner.uv - part.min) / glm::max(part.size(), 1e-6f);
 
-    textures_ = {texture, nullptr, nullptr};
+    textures_ = {texture};
     if (const TexturePtr replacement = material.texture("_MainTex")) {
         textures_[0] = replacement;
         part = {Vec2(0), Vec2(1)};
     }
+    // Only a mask material has paint; the others read one texture for a pixel.
     if (material.shader == Material::maskShader) {
-        textures_[1] = material.texture("_MainTexMiddle");
-        textures_[2] = material.texture("_MaskTex");
+        textures_.push_back(material.texture("_MainTexMiddle"));
+        textures_.push_back(material.texture("_MaskTex"));
     }
     std::replace(textures_.begin(), textures_.end(), TexturePtr(), white_);
 
-    const GLuint program = shaders_.use({.units = 3, .material = true, .cutOut = writingMask_});
+    const GLuint program = shaders_.use({.units = int(textures_.size()), .material = true, .cutOut = writingMask_});
     glUniform4f(glGetUniformLocation(program, "part"), part.min.x, part.min.y, part.size().x, part.size().y);
     glUniform2f(glGetUniformLocation(program, "offset"), material.textureOffset.x, material.textureOffset.y);
     submit();
@@ -167,6 +155,11 @@ void GlBatch::flush() {
 
 void GlBatch::submit() {
     textureMemory::require(textures_);
+    // What covers everything behind it needs no blending, which saves reading the pixels that it covers.
+    const bool opaque = !writingMask_ && std::all_of(textures_.begin(), textures_.end(), [](const TexturePtr& t) {
+        return t->storage().opaque;
+    }) && std::all_of(corners_.begin(), corners_.end(), [](const Corner& corner) { return corner.tint[3] == 255; });
+    if (opaque) glDisable(GL_BLEND);
     for (std::size_t unit = 0; unit < textures_.size(); ++unit) {
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, textures_[unit]->storage().deviceId);
@@ -175,6 +168,7 @@ void GlBatch::submit() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(indices_).size_bytes()), indices_.data(),
                  GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, GLsizei(indices_.size()), GL_UNSIGNED_INT, nullptr);
+    if (opaque) glEnable(GL_BLEND);
     ++drawCalls_;
     corners_.clear();
     indices_.clear();

@@ -14,8 +14,9 @@ public:
     /// Needs a current context, which then owns what the batch makes in it.
     GlBatch();
 
-    /// Clears the bound framebuffer, and shows `view` of the world in `viewport` of its pixels.
-    void begin(const Rect& viewport, const Rect& view, Color background);
+    /// Shows `view` of the world in `viewport` of the bound framebuffer's pixels, and clears and draws only in `area`
+    /// of them. Outside the viewport, the area is black.
+    void begin(const Rect& viewport, const Rect& view, Color background, const Rect& area);
     /// Draws what is left, and gives the number of draw calls since `begin`.
     int end();
 

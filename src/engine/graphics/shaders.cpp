@@ -48,6 +48,10 @@ constexpr const char* materialBody = R"(
         at = clamp(fract(uv + offset) * part.zw, edge, part.zw - edge);
     }
     color = textureGrad(pictures[0], part.xy + at, stepX, stepY);
+)";
+
+// The paint of a mask material, in unit 1, where its mask in unit 2 lets it through.
+constexpr const char* paintBody = R"(
     vec4 paint = texture(pictures[1], uv, bias) * texture(pictures[2], uv, bias).a;
     color.rgb *= paint.rgb + 1.0 - paint.a;
 )";
@@ -63,6 +67,7 @@ std::string fragmentSource(Shaders::Variant variant) {
     std::string source = fragmentStart;
     if (variant.material) {
         source += materialBody;
+        if (variant.units > 1) source += paintBody;
     } else if (variant.units > 1 && indexesSamplers()) {
         source += "vec4 read = texture(pictures[max(unit, 0)], uv, bias);\nif (unit >= 0) color = read;\n";
     } else {

@@ -12,7 +12,7 @@ public:
     struct Variant {
         /// How many texture units a vertex may choose from.
         int units = 0;
-        /// Draws a material: its picture is in unit 0, its paint in 1 and its mask in 2.
+        /// Draws a material: its picture is in unit 0 and, with three units, its paint in 1 and its mask in 2.
         bool material = false;
         /// Leaves out what is mostly transparent, for the stencil.
         bool cutOut = false;

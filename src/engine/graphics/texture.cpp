@@ -1,6 +1,7 @@
 #include "engine/graphics/texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 
 #include "engine/base/faults.h"
@@ -56,7 +57,10 @@ std::vector<std::uint8_t>& Texture::Storage::pixels() {
     return bitmap.bytes;
 }
 
-Texture::Texture() : storage_(std::make_unique<Storage>()) {}
+Texture::Texture() : storage_(std::make_unique<Storage>()) {
+    static std::atomic<std::uint64_t> made = 0;
+    storage_->serial = ++made;
+}
 
 Texture::~Texture() {
     textureMemory::unload(*this);
@@ -115,6 +119,7 @@ void Texture::setPixel(int x, int y, Color color) {
 
 std::vector<std::uint8_t>& Texture::editPixels() {
     storage_->stale = true;
+    ++storage_->edits;
     return storage_->pixels();
 }
 

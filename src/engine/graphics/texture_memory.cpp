@@ -25,6 +25,7 @@ constexpr std::size_t bytesReadAhead = 2 << 20;
 struct Levels {
     std::vector<Bitmap> bitmaps;
     std::string fault;
+    bool opaque = false;
 };
 
 /// What a texture takes on the device. One that has a file is kept alive here, so that it is not read twice.
@@ -65,7 +66,7 @@ Levels prepare(Texture::Storage storage) {
     if (picture.bitmap.bytes.empty())
         picture = PictureFile::read(storage.file, picture.bitmap.width, picture.bitmap.height);
     premultiply(picture.bitmap);
-    Levels levels{.fault = picture.fault};
+    Levels levels{.fault = picture.fault, .opaque = isOpaque(picture.bitmap)};
     levels.bitmaps.push_back(std::move(picture.bitmap));
     while (storage.mipmapped && levels.bitmaps.size() <= lastMipmap && levels.bitmaps.back().bytes.size() > 4)
         levels.bitmaps.push_back(halved(levels.bitmaps.back()));
@@ -92,7 +93,10 @@ bool sendInStrips(const Texture& texture) {
     if (!png) return false;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    return decodePngInStrips(*png, texture.width(), texture.height(), [](Bitmap& strip, int bottom) {
+    bool& opaque = texture.storage().opaque;
+    opaque = true;
+    return decodePngInStrips(*png, texture.width(), texture.height(), [&](Bitmap& strip, int bottom) {
+        opaque = opaque && isOpaque(strip);
         premultiply(strip);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bottom, strip.width, strip.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         strip.bytes.data());
@@ -103,6 +107,7 @@ void sendLevels(const TexturePtr& texture) {
     auto reading = state().readings.extract(texture);
     const Levels levels = reading && isOnlyInItsFile(*texture) ? reading.mapped().get() : prepare(texture->storage());
     if (!levels.fault.empty()) faults::record(levels.fault);
+    texture->storage().opaque = levels.opaque;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, GLint(levels.bitmaps.size()) - 1);
     for (GLint level = 0; const Bitmap& bitmap : levels.bitmaps) {
         glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -174,6 +179,10 @@ void require(std::span<const TexturePtr> textures) {
         if (!texture->storage().deviceId) makeRoom(bytesFor(*texture));
         if (texture->storage().stale) send(texture);
     }
+}
+
+void keep(const Texture& texture) {
+    texture.storage().lastDrawn = state().frame;
 }
 
 void endFrame() {

@@ -14,6 +14,9 @@ inline constexpr std::size_t roomInBytes = std::size_t(24) << 20;
 /// Gives the device the latest pixels of textures that are about to be drawn. Needs an open display.
 void require(std::span<const TexturePtr> textures);
 
+/// Counts a texture as drawn in this frame, where it stays on screen from an earlier one.
+void keep(const Texture& texture);
+
 /// Ends a drawn frame, and goes on reading ahead on another thread.
 void endFrame();
 

@@ -16,8 +16,13 @@ struct Texture::Storage {
     unsigned deviceId = 0;
     /// The device does not have the latest pixels.
     bool stale = true;
+    /// Every pixel that the device has is opaque, so that what is behind it need not be read.
+    bool opaque = false;
     /// The number of the last frame that showed it; 0 for none.
     std::uint64_t lastDrawn = 0;
+
+    /// Which texture this is, never given to another in the same process; and how often its pixels have been edited.
+    std::uint64_t serial = 0, edits = 0;
 
     /// Reads the file if need be. A bad one is recorded as a fault and is transparent.
     std::vector<std::uint8_t>& pixels();

@@ -1,0 +1,205 @@
+#include "engine/graphics/draw_list.h"
+
+#include <bit>
+#include <cstring>
+
+#include "engine/graphics/gl_batch.h"
+#include "engine/graphics/quad.h"
+#include "engine/graphics/texture_memory.h"
+#include "engine/graphics/texture_storage.h"
+
+namespace nursery {
+namespace {
+
+/// Beyond the corners, for the pixels that a triangle's edge touches.
+constexpr float margin = 2;
+
+std::uint64_t mix(std::uint64_t seed, std::uint64_t value) {
+    std::uint64_t x = seed ^ (value + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2));
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111eb;
+    return x ^ (x >> 31);
+}
+
+template <class Value>
+std::uint64_t mixBytes(std::uint64_t seed, std::span<const Value> values) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(values.data());
+    const std::size_t size = values.size_bytes();
+    std::size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + at, 8);
+        seed = mix(seed, word);
+    }
+    for (; at < size; ++at) seed = mix(seed, bytes[at]);
+    return mix(seed, size);
+}
+
+std::uint64_t mixRect(std::uint64_t seed, const Rect& rect) {
+    return mixBytes(seed, std::span(&rect.min.x, 4));
+}
+
+std::uint64_t mixTexture(std::uint64_t seed, const TexturePtr& texture) {
+    if (!texture) return mix(seed, 0);
+    const Texture::Storage& storage = texture->storage();
+    return mix(mix(mix(seed, storage.serial), storage.edits), texture->repeats);
+}
+
+std::uint64_t keyOf(const TexturePtr& texture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
+                    const Material* material) {
+    std::uint64_t key = mixBytes(mixBytes(mixTexture(1, texture), vertices), indices);
+    if (!material) return key;
+    key = mixBytes(mix(key, 2), std::span(material->shader.data(), material->shader.size()));
+    key = mixBytes(key, std::span(&material->textureOffset.x, 2));
+    for (const auto& [name, picture] : material->textures)
+        key = mixTexture(mixBytes(key, std::span(name.data(), name.size())), picture);
+    return key;
+}
+
+bool isEmpty(const Rect& rect) {
+    return !(areaOf(rect) > 0);
+}
+
+void keep(const TexturePtr& texture, const std::optional<Material>& material) {
+    if (texture) textureMemory::keep(*texture);
+    if (material)
+        for (const auto& [name, picture] : material->textures)
+            if (picture) textureMemory::keep(*picture);
+}
+
+} // namespace
+
+void DrawList::begin(const Rect& viewport, const Rect& view) {
+    viewport_ = viewport;
+    view_ = view;
+    commands_.clear();
+    clips_ = {viewport};
+    masks_.clear();
+    inMaskShape_ = false;
+}
+
+void DrawList::sprite(const Sprite& sprite, const Affine& toWorld, Color tint, const Material* material) {
+    if (sprite) triangles(sprite.texture, quadOf(sprite, toWorld, tint), quadIndices, material);
+}
+
+void DrawList::triangles(const TexturePtr& texture, std::span<const Vertex> vertices,
+                         std::span<const std::uint16_t> indices, const Material* material) {
+    if (!isVisible(vertices, view_)) return;
+    Command& command = commands_.emplace_back(Command{
+        .kind = Command::Kind::Triangles,
+        .texture = texture,
+        .vertices = {vertices.begin(), vertices.end()},
+        .indices = {indices.begin(), indices.end()},
+        .material = material ? std::optional(*material) : std::nullopt,
+    });
+    command.mark.key = mix(keyOf(texture, vertices, indices, material), context());
+    if (inMaskShape_) return;
+    Rect bounds = toPixels(boundsOf(vertices));
+    bounds = {glm::floor(bounds.min) - margin, glm::ceil(bounds.max) + margin};
+    command.mark.pixels = intersection(bounds, clips_.back());
+}
+
+void DrawList::pushMask(const std::function<void()>& shape) {
+    const std::size_t begin = commands_.size();
+    commands_.push_back({.kind = Command::Kind::MaskShapeBegin});
+    inMaskShape_ = true;
+    shape();
+    inMaskShape_ = false;
+    std::uint64_t key = 3;
+    for (std::size_t i = begin + 1; i < commands_.size(); ++i) key = mix(key, commands_[i].mark.key);
+    commands_[begin].shapeEnd = commands_.size();
+    commands_.push_back({.kind = Command::Kind::MaskShapeEnd});
+    masks_.emplace_back(key, begin);
+}
+
+void DrawList::popMask() {
+    if (masks_.empty()) return;
+    Command& begin = commands_[masks_.back().second];
+    begin.groupEnd = commands_.size();
+    for (std::size_t i = begin.shapeEnd; i < commands_.size(); ++i) {
+        const Rect& pixels = commands_[i].mark.pixels;
+        if (isEmpty(pixels)) continue;
+        begin.mark.pixels = isEmpty(begin.mark.pixels) ? pixels
+                                                       : Rect{glm::min(begin.mark.pixels.min, pixels.min),
+                                                              glm::max(begin.mark.pixels.max, pixels.max)};
+    }
+    masks_.pop_back();
+    commands_.push_back({.kind = Command::Kind::PopMask});
+}
+
+void DrawList::pushClip(const Rect& world) {
+    const Rect pixels = toPixels(world);
+    clips_.push_back(intersection(clips_.back(), {glm::round(pixels.min), glm::round(pixels.max)}));
+    commands_.push_back({.kind = Command::Kind::PushClip, .clip = world});
+}
+
+void DrawList::popClip() {
+    if (clips_.size() < 2) return;
+    clips_.pop_back();
+    commands_.push_back({.kind = Command::Kind::PopClip});
+}
+
+void DrawList::replay(GlBatch& batch, const Rect& area) const {
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        const Command& command = commands_[i];
+        switch (command.kind) {
+            case Command::Kind::Triangles:
+                if (command.mark.pixels.overlaps(area)) {
+                    batch.triangles(command.texture, command.vertices, command.indices,
+                                    command.material ? &*command.material : nullptr);
+                } else {
+                    keep(command.texture, command.material);
+                }
+                break;
+            case Command::Kind::MaskShapeBegin:
+                if (command.groupEnd && !command.mark.pixels.overlaps(area)) {
+                    for (; i < command.groupEnd; ++i) keep(commands_[i].texture, commands_[i].material);
+                    break;
+                }
+                batch.pushMask([&] {
+                    for (std::size_t j = i + 1; j < command.shapeEnd; ++j)
+                        batch.triangles(commands_[j].texture, commands_[j].vertices, commands_[j].indices,
+                                        commands_[j].material ? &*commands_[j].material : nullptr);
+                });
+                i = command.shapeEnd;
+                break;
+            case Command::Kind::MaskShapeEnd:
+                break;
+            case Command::Kind::PopMask:
+                batch.popMask();
+                break;
+            case Command::Kind::PushClip:
+                batch.pushClip(command.clip);
+                break;
+            case Command::Kind::PopClip:
+                batch.popClip();
+                break;
+        }
+    }
+}
+
+void DrawList::keepTextures() const {
+    for (const Command& command : commands_) keep(command.texture, command.material);
+}
+
+std::vector<DrawList::Mark> DrawList::marks() const {
+    std::vector<Mark> marks;
+    for (const Command& command : commands_)
+        if (command.kind == Command::Kind::Triangles && !isEmpty(command.mark.pixels)) marks.push_back(command.mark);
+    return marks;
+}
+
+Rect DrawList::toPixels(const Rect& world) const {
+    const auto toPixel = [&](Vec2 point) {
+        return viewport_.min + (point - view_.min) / view_.size() * viewport_.size();
+    };
+    return {toPixel(world.min), toPixel(world.max)};
+}
+
+std::uint64_t DrawList::context() const {
+    std::uint64_t key = mixRect(4, clips_.back());
+    for (const auto& [mask, begin] : masks_) key = mix(key, mask);
+    return key;
+}
+
+} // namespace nursery

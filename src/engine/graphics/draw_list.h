@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/graphics/batch.h"
+
+namespace nursery {
+
+class GlBatch;
+
+/// What a frame draws, taken down so that it can be compared with the frame before and drawn in part.
+class DrawList final : public Batch {
+public:
+    /// What a command may change on screen, and a key that differs for anything that it draws differently.
+    struct Mark {
+        std::uint64_t key;
+        /// In the window's pixels, from the bottom left.
+        Rect pixels;
+    };
+
+    /// Empties the list for a frame that shows `view` of the world in `viewport` of the window's pixels.
+    void begin(const Rect& viewport, const Rect& view);
+
+    void sprite(const Sprite& sprite, const Affine& toWorld, Color tint, const Material* material) override;
+    void triangles(const TexturePtr& texture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
+                   const Material* material) override;
+    void pushMask(const std::function<void()>& shape) override;
+    void popMask() override;
+    void pushClip(const Rect& world) override;
+    void popClip() override;
+
+    /// Hands the batch what touches `area`, in the window's pixels, and keeps the rest of the textures as if drawn.
+    void replay(GlBatch& batch, const Rect& area) const;
+    /// Keeps its textures on the device as if they had been drawn in this frame.
+    void keepTextures() const;
+
+    /// Those of the commands that draw pixels, in their order.
+    std::vector<Mark> marks() const;
+
+private:
+    struct Command {
+        enum class Kind { Triangles, MaskShapeBegin, MaskShapeEnd, PopMask, PushClip, PopClip };
+        Kind kind;
+        TexturePtr texture;
+        std::vector<Vertex> vertices;
+        std::vector<std::uint16_t> indices;
+        std::optional<Material> material;
+        /// Of a clip, in the world.
+        Rect clip;
+        Mark mark{0, {}};
+        /// Of the start of a mask: where its shape ends, where its group ends once the mask is taken off, and in
+        /// `mark.pixels` what the group draws.
+        std::size_t shapeEnd = 0, groupEnd = 0;
+    };
+
+    Rect toPixels(const Rect& world) const;
+    std::uint64_t context() const;
+
+    Rect viewport_, view_;
+    std::vector<Command> commands_;
+    std::vector<Rect> clips_;
+    /// The keys of the masks that are open, and where each one's commands begin.
+    std::vector<std::pair<std::uint64_t, std::size_t>> masks_;
+    bool inMaskShape_ = false;
+};
+
+} // namespace nursery
