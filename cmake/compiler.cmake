@@ -20,5 +20,5 @@ if(MOLD)
 endif()
 
 set(COMMON_HEADERS
-    <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span> <string>
+    <algorithm> <array> <cmath> <engine/base/coroutine.h> <filesystem> <functional> <map> <memory> <optional> <span> <string>
     <string_view> <unordered_map> <vector> <fmt/core.h> <glm/vec2.hpp> <glm/geometric.hpp> <glm/common.hpp>)

@@ -40,7 +40,7 @@ void Routine::Call::await_resume() const {
     if (inner.promise().error) std::rethrow_exception(inner.promise().error);
 }
 
-std::coroutine_handle<> Routine::Return::await_suspend(Frame frame) const noexcept {
+coro::coroutine_handle<> Routine::Return::await_suspend(Frame frame) const noexcept {
     if (frame.promise().outer) return frame.promise().outer;
     return std::noop_coroutine();
 }

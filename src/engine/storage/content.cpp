@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/base/faults.h"
+#include "engine/base/ranges.h"
 
 namespace nursery::content {
 namespace {
@@ -167,7 +168,7 @@ std::vector<std::string> list(Kind kind, std::string_view resourceFolder) {
     if (!prefix.empty() && !prefix.ends_with('/')) prefix += '/';
     std::vector<std::string> paths = pathsStartingWith(kind, prefix);
     std::erase_if(paths, [&](const std::string& path) { return path.find('/', prefix.size()) != path.npos; });
-    std::ranges::stable_sort(paths, {}, naturalKey);
+    ranges::stable_sort(paths, {}, naturalKey);
     return paths;
 }
 
