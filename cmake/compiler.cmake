@@ -4,6 +4,11 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
+if(EMSCRIPTEN)
+  # Routines report what they throw as faults; the browser's own exceptions carry that best.
+  add_compile_options(-fwasm-exceptions -mtail-call -Wno-unknown-warning-option -Wno-deprecated-experimental-coroutine)
+  add_link_options(-fwasm-exceptions -mtail-call)
+endif()
 # g++ 12 reports overlapping copies in std::string that are not there, hence -Wno-restrict.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict)
 

@@ -7,6 +7,7 @@
 #include <coroutine>
 namespace nursery::coro {
 using std::coroutine_handle;
+using std::noop_coroutine;
 using std::suspend_always;
 using std::suspend_never;
 } // namespace nursery::coro
@@ -14,6 +15,7 @@ using std::suspend_never;
 #include <experimental/coroutine>
 namespace nursery::coro {
 using std::experimental::coroutine_handle;
+using std::experimental::noop_coroutine;
 using std::experimental::suspend_always;
 using std::experimental::suspend_never;
 } // namespace nursery::coro

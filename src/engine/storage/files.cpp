@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "engine/storage/persist.h"
+
 namespace nursery::files {
 namespace {
 
@@ -45,7 +47,10 @@ bool write(const fs::path& file, std::string_view bytes) {
     const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (descriptor < 0) return false;
     const bool written = writeAll(descriptor, bytes);
-    if (::close(descriptor) == 0 && written && std::rename(draft.c_str(), file.c_str()) == 0) return true;
+    if (::close(descriptor) == 0 && written && std::rename(draft.c_str(), file.c_str()) == 0) {
+        persist::changed();
+        return true;
+    }
     fs::remove(draft, ignored);
     return false;
 }
@@ -57,15 +62,17 @@ bool exists(const fs::path& path) {
 
 bool removeTree(const fs::path& path) {
     std::error_code error;
-    fs::remove_all(path, error);
+    if (fs::remove_all(path, error) > 0) persist::changed();
     return !error;
 }
 
 bool replaceFolder(const fs::path& target, const fs::path& replacement) {
+#ifdef RENAME_EXCHANGE
     if (::renameat2(AT_FDCWD, replacement.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
         removeTree(replacement);
         return true;
     }
+#endif
     // There is nothing to exchange with, or the file system cannot exchange.
     const fs::path former = fs::path(target) += ".former";
     removeTree(former);
@@ -75,6 +82,7 @@ bool replaceFolder(const fs::path& target, const fs::path& replacement) {
         return false;
     }
     removeTree(former);
+    persist::changed();
     return true;
 }
 
