@@ -6,7 +6,6 @@
 #include <random>
 
 #include "app/game_window.h"
-#include "engine/storage/content.h"
 #include "engine/storage/data_folder.h"
 #include "playtest/state.h"
 #include "scenes/game.h"
@@ -18,10 +17,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* nursery_state() {
     return strdup(gameState().dump().c_str());
 }
 
-// The page has packed the content into /content and read the data folder from IndexedDB into /data.
+// The page has unpacked the content into /content, and read the data folder from IndexedDB into /data.
 int main() {
     try {
-        content::open("/content");
         const Vec2 size(EM_ASM_INT(return window.innerWidth), EM_ASM_INT(return window.innerHeight));
         static Display display("Little Nursery", size, Display::Mode::Window);
         EngineOptions options{.seed = std::random_device()(), .headless = false};

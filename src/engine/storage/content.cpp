@@ -108,13 +108,6 @@ std::vector<std::string> pathsStartingWith(Kind kind, const std::string& prefix)
 
 } // namespace
 
-fs::path locate() {
-    std::error_code unknown;
-    const fs::path prefix = fs::read_symlink("/proc/self/exe", unknown).parent_path().parent_path();
-    const bool inBuildTree = fs::exists(prefix / "CMakeCache.txt", unknown);
-    return inBuildTree ? prefix.parent_path() / "content" : prefix / "share/nursery/content";
-}
-
 void open(const fs::path& folder) {
     const fs::path file = folder / "index.json";
     try {
