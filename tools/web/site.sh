@@ -10,7 +10,7 @@ cp "$game/bin/nursery.js" "$game/bin/nursery.wasm" "$out.new/"
 cp "$source"/src/app/web/{index.html,page.js,manifest.webmanifest} "$source/packaging/nursery.svg" "$out.new/"
 # The content, fonts and all, as one package that the page unpacks into /content before the game starts.
 python3 /usr/share/emscripten/tools/file_packager.py "$out.new/content.data" --preload "$content@/content" \
-  --js-output="$out.new/content.js" --no-heap-copy >/dev/null
+  --js-output="$out.new/content.js" >/dev/null 2>&1
 files=$(cd "$out.new" && printf '"%s",' ./ index.html page.js manifest.webmanifest nursery.svg content.js content.data \
   nursery.js nursery.wasm)
 version=$(cd "$out.new" && cat ./* | sha256sum | cut -c1-16)

@@ -16,6 +16,9 @@ var Module = {
   onGameStarted: function () {
     document.getElementById("loading").remove();
     window.nursery.started = performance.now();
+    // Only now, so that keeping the offline copy does not slow the first visit's download.
+    if ("serviceWorker" in navigator && location.protocol !== "file:")
+      navigator.serviceWorker.register("service-worker.js").catch(function () {});
   },
   onGameFailed: function (reason) {
     window.nursery.failure = reason;
@@ -60,7 +63,4 @@ window.nursery = {
   function save() { if (Module.dataFolder) Module.dataFolder.save(); }
   window.addEventListener("pagehide", save);
   document.addEventListener("visibilitychange", function () { if (document.hidden) save(); });
-
-  if ("serviceWorker" in navigator && location.protocol !== "file:")
-    navigator.serviceWorker.register("service-worker.js").catch(function () {});
 })();
