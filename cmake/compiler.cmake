@@ -9,8 +9,9 @@ if(EMSCRIPTEN)
   add_compile_options(-fwasm-exceptions -mtail-call -Wno-unknown-warning-option -Wno-deprecated-experimental-coroutine)
   add_link_options(-fwasm-exceptions -mtail-call)
 endif()
-# g++ 12 reports overlapping copies in std::string that are not there, hence -Wno-restrict.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict)
+# g++ 12 reports overlapping copies in std::string that are not there, hence -Wno-restrict. The presets make warnings
+# errors (CMAKE_COMPILE_WARNING_AS_ERROR); other builds, such as a distribution's with a newer compiler, only warn.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-restrict)
 
 find_program(CCACHE ccache)
 if(CCACHE)

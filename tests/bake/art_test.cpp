@@ -87,5 +87,31 @@ TEST_F(Bake, PagesAreTightAndSpritesDoNotOverlap) {
     EXPECT_GT(used / total, 0.7F);
 }
 
+TEST_F(Bake, IconIsTheWholePictureInItsSquare) {
+    write(
+        "icon.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><rect width="5" height="10" fill="#f00"/></svg>)");
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("bake");
+    const std::filesystem::path icon = root / "icon.png";
+    const auto bakeIcon = [&](const std::string& source, const std::string& size) {
+        return run(fmt::format("'{}' --icon '{}' {} '{}'", program.string(), (root / "assets" / source).string(), size,
+                               icon.string()));
+    };
+    ASSERT_TRUE(bakeIcon("icon.svg", "48").ok);
+
+    png_image image{.version = PNG_IMAGE_VERSION};
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, icon.c_str()));
+    EXPECT_EQ(image.width, 48U);
+    EXPECT_EQ(image.height, 48U);
+    image.format = PNG_FORMAT_BGRA;
+    std::vector<uint32_t> pixels(48 * 48);
+    png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
+    EXPECT_EQ(pixels[24 * 48 + 2], 0xffff0000);
+    EXPECT_EQ(pixels[24 * 48 + 45] >> 24, 0U);
+
+    EXPECT_FALSE(bakeIcon("icon.svg", "0").ok);
+    EXPECT_THAT(bakeIcon("absent.svg", "48").text, testing::HasSubstr("absent.svg"));
+}
+
 } // namespace
 } // namespace nursery

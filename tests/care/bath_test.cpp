@@ -196,6 +196,57 @@ TEST_P(Bath, ALaterVisitCanEndAfterTwoPropsAndEveryToyHasItsGame) {
 class OddBath : public Bath {};
 FOR_BABIES(OddBath, girl_1y);
 
+TEST_P(OddBath, TheRinseWashesTheHairFoamOffInClumpsThatSlideShrinkAndDrip) {
+    begin(false);
+    fillTub();
+    tap("shampoo");
+    waitUntil([&] { return bath().stateHair == 1; });
+    wait(1);
+    rubHair();
+    wait(1);
+
+    const auto widthOf = [](const SpriteRenderer& picture) {
+        return glm::length(picture.node().toWorld().x) * picture.sprite.bounds.size().x;
+    };
+    const Node& foam = *bath().parentHairDirty;
+    const float capWidth = widthOf(bath().listShowerHairObj.at(0)->require<SpriteRenderer>());
+    const auto& clumps = bath().rinseFoam->clumps;
+    ASSERT_GE(clumps.size(), 6u);
+    std::vector<Vec2> homes;
+    for (const auto& clump : clumps) homes.push_back(clump->worldPosition());
+    std::vector<float> travelled(clumps.size(), 0), smallest(clumps.size(), 1);
+    int drops = 0;
+
+    tap("valve");
+    for (int frame = 0; foam.isActiveInTree(); ++frame) {
+        ASSERT_LT(frame, 60 * 6) << "the foam stays on";
+        wait(1 / 60.0f);
+        if (frame % 15 == 0) picture("rinse_" + std::to_string(100 + frame / 15));
+        for (const SpriteRenderer* piece : foam.getAllInChildren<SpriteRenderer>()) {
+            const float alpha = piece->color.a;
+            if (!piece->node().isActiveInTree() || !piece->isEnabled() || alpha < 0.02f) continue;
+            // Half clear is fine for a bubble, never for a cover over the head.
+            ASSERT_FALSE(widthOf(*piece) > capWidth / 2 && alpha < 0.98f)
+                << piece->node().name << " is a see-through cap, alpha " << alpha << " at frame " << frame;
+        }
+        for (std::size_t i = 0; i < clumps.size(); ++i) {
+            if (!clumps[i]->isActiveInTree()) continue;
+            travelled[i] = std::max(travelled[i], glm::distance(clumps[i]->worldPosition(), homes[i]));
+            smallest[i] = std::min(smallest[i], clumps[i]->scale.x);
+        }
+        for (const auto& drip : bath().rinseFoam->drips) drops += drip->node().isActiveInTree();
+    }
+    for (std::size_t i = 0; i < clumps.size(); ++i) {
+        EXPECT_GT(travelled[i], 0.4f) << "clump " << i << " did not slide";
+        EXPECT_LT(smallest[i], 0.3f) << "clump " << i << " did not shrink";
+    }
+    EXPECT_GT(drops, 0) << "nothing dripped";
+    wait(4);
+    tap("valve");
+    waitUntil([&] { return !ItemValve::isOn; });
+    EXPECT_FALSE(foam.isActiveInTree());
+}
+
 TEST_P(OddBath, BubblesPopUnderTheFinger) {
     begin(true);
     fillTub();

@@ -96,5 +96,22 @@ TEST_P(BrushTeeth, ToolsWaitForTheirTurnAndADroppedBrushStaysInHand) {
     EXPECT_EQ(settings::getInt("BrushTeethTutorial"), 0);
 }
 
+TEST_P(BrushTeeth, TakesTheBrushByTheFirstPressOnceItHasSettledInTheHand) {
+    start("BrushTeeth");
+    wait(1.5f);
+    tap("brush");
+    wait(2.3f);
+    tap("toothpaste");
+    // The brush rises into the hand, and a child reaches for it as soon as it stands still.
+    const auto place = [&] { return waitFor("brush").rect.min; };
+    const Vec2 laidOut = place();
+    waitUntil([&] { return place() != laidOut; }, "the brush to rise");
+    for (Vec2 last{0}; place() != last; wait(0.05f)) last = place();
+    shot("4_settled");
+    int frames = 0;
+    rub("brush", "teeth", [&] { return step() == 1 || ++frames > 600; });
+    EXPECT_EQ(step(), 1) << "the first press took the brush";
+}
+
 } // namespace
 } // namespace nursery

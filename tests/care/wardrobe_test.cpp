@@ -151,5 +151,39 @@ TEST_F(WardrobeWalk, ShoesThatWereTakenOffDoNotComeBackAfterTheGown) {
     EXPECT_THAT(worn(), ElementsAre("dress0", "sleeve0"));
 }
 
+TEST_F(WardrobeWalk, ItsArrowsPageByWholeRowsAtEveryScreenSize) {
+    // A cell is square, so one that the window cuts is lower than it is wide.
+    const auto expectWholeCells = [&](const std::string& when) {
+        int cells = 0;
+        for (const Target& cell : targets()) {
+            if (cell.name.starts_with("category") || cell.name == "back" || cell.name == "up" || cell.name == "down")
+                continue;
+            ++cells;
+            EXPECT_NEAR(cell.rect.size().y, cell.rect.size().x, 1) << "cell " << cell.name << " is cut " << when;
+        }
+        EXPECT_EQ(cells, 6) << when;
+    };
+    for (const Vec2 size : {Vec2(1334, 750), Vec2(1024, 768), Vec2(1560, 720)}) {
+        options.engine.size = size;
+        for (const auto baby : {boy_3y, girl_1y}) {
+            start("Wear", baby);
+            wait(2);
+            for (int category = 0; category < std::ssize(categories()); ++category) {
+                const std::string where = fmt::format("in category {} of {} at {}", category, nameOf(baby), size.x);
+                tap("category " + std::to_string(category));
+                wait(1);
+                expectWholeCells("on opening " + where);
+                for (const char* arrow : {"down", "down", "up", "up"}) {
+                    if (!sees(arrow)) continue;
+                    tap(arrow);
+                    wait(0.6f);
+                    expectWholeCells(fmt::format("after {} {}", arrow, where));
+                    if (category == 3) shot(fmt::format("wear_paged_{}_{}_{}", size.x, nameOf(baby), arrow));
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace nursery

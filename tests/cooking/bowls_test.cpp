@@ -74,7 +74,7 @@ TEST_F(Bowls, EveryIngredientOnOfferShowsInItsBowl) {
     tap("jug");
     for (const std::string& id : DataItemGroup::of(Eat_MakeChao_Fruit).ids()) {
         if (id == "6_corn")
-            for (int page = 0; page < 4; ++page) choose("right");
+            for (int page = 0; page < 4 && !sees(id); ++page) choose("right");
         choose(id);
         EXPECT_EQ(bowl.findAttachment("whole")->sprite.name(), id);
     }

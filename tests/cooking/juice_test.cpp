@@ -3,12 +3,21 @@
 #include <set>
 
 #include "cooking/juice/juice_scene.h"
+#include "engine/scene/world.h"
+#include "engine/storage/content.h"
 #include "feeding/table_walkthrough.h"
 #include "foundations/config/config.h"
 #include "foundations/sound/sound_manager.h"
+#include "support/frames.h"
 
 namespace nursery {
 namespace {
+
+std::vector<Sprite> fruitIcons(std::initializer_list<std::string> names) {
+    std::vector<Sprite> sprites;
+    for (const std::string& name : names) sprites.push_back(Sprite::load("Eat/fruit/icon/" + name));
+    return sprites;
+}
 
 class Juice : public TableWalkthrough, public testing::WithParamInterface<Config::BABY_TYPE> {
 protected:
@@ -94,45 +103,59 @@ TEST_P(Juice, OnlyTheChosenFruitGoesIntoTheOpenBlenderAndBackServesNothing) {
     EXPECT_FALSE(sees("food*"));
 }
 
-TEST_P(Juice, ACompletedOrderTicketClosesTheBlenderOnce) {
-    const auto icons = [](std::initializer_list<std::string> names) {
-        std::vector<Sprite> sprites;
-        for (const std::string& name : names) sprites.push_back(Sprite::load("Eat/fruit/icon/" + name));
-        return sprites;
-    };
+TEST_P(Juice, ACompleteOrderClosesTheBlenderForTheSwitch) {
     start("Eat_MakeFruitJuice", GetParam());
     tap("lid");
     waitFor("fruit");
-    auto& scene = the<EatMakeFruitJuiceScene>();
-    auto& ticket = addOrderTicket(scene.node(), {2.6f, 2.6f});
-    int reports = 0;
-    ticket.InitCallBack([&] {
-        ++reports;
-        scene.EatMakeFruitJuice_Smoothie_OrderGroup_CallBack();
-    });
-
-    ticket.InitListOrder(icons({"tao", "le", "nho"}));
+    // No part of the game gives orders: this stands in for one, and its ticket reports to the kitchen as in a scene.
+    auto& ticket = addOrderTicket(the<EatMakeFruitJuiceScene>(), {2.6f, 2.6f});
+    ticket.InitListOrder(fruitIcons({"tao", "le", "nho"}));
     wait(2);
+    for (const char* name : {"tao", "le", "nho"}) ticket.SetFruitItemFinish(name);
+    wait(1.45f);
+    shot("ticket_complete");
+    waitFor("switch");
+    EXPECT_FALSE(sees("fruit")) << "the fridge is closed once the order is done";
+    blend();
+    EXPECT_FALSE(ticket.node().isActive());
+    tap("finish");
+    waitForScene("Eat2");
+}
+
+/// The ticket alone, which no scene gives an order yet.
+class OrderTicket : public testing::Test {
+protected:
+    OrderTicket() { content::open(content::locate()); }
+
+    World world;
+    EatMakeFruitJuice_Smoothie_OrderGroup& ticket = addOrderTicket(world.persistentRoot(), Vec2(0));
+};
+
+TEST_F(OrderTicket, TicksDeliveriesAndReportsACompleteOrderOnce) {
+    int reports = 0;
+    ticket.InitCallBack([&] { ++reports; });
+    ticket.InitListOrder(fruitIcons({"tao", "le", "nho"}));
+    stepSeconds(2);
     ticket.SetFruitItemFinish("le");
-    wait(1);
-    shot("ticket_1_ticked");
+    stepSeconds(1);
     for (const auto& line : ticket.listOrderItems) {
         EXPECT_NEAR(line->node().scale.x, 1, 0.001f);
         EXPECT_EQ(line->tick->node().isActive(), line->icon->sprite.name() == "le");
     }
 
-    ticket.ShowResetListOrder(icons({"kiwi", "dua", "dao"}));
-    wait(1);
+    ticket.ShowResetListOrder(fruitIcons({"kiwi", "dua", "dao"}));
+    stepSeconds(1);
     EXPECT_EQ(ticket.GetCounFruitFinished(), 0);
     EXPECT_TRUE(ticket.CheckFruitItem("dua"));
     EXPECT_FALSE(ticket.CheckFruitItem("le"));
     EXPECT_FALSE(ticket.listOrderItems[1]->tick->node().isActive());
 
+    // A fruit that is not on the card counts too, and a fourth delivery reports nothing more.
     for (const char* name : {"kiwi", "bo", "dao", "dua"}) ticket.SetFruitItemFinish(name);
-    wait(1.45f);
-    shot("ticket_2_complete");
-    waitFor("switch");
-    wait(2);
+    stepSeconds(1.45f);
+    EXPECT_EQ(reports, 0) << "not before the large tick has come";
+    EXPECT_TRUE(ticket.tick->node().isActive());
+    stepSeconds(2);
     EXPECT_EQ(reports, 1);
     EXPECT_FALSE(ticket.node().isActive());
 }

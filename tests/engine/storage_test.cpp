@@ -1,9 +1,11 @@
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 
 #include "engine/online/deployment.h"
 #include "engine/online/device.h"
@@ -18,6 +20,23 @@
 namespace nursery {
 namespace {
 
+/// When set, the next rename on this thread first runs it with the name that is to be moved.
+thread_local std::function<void(const char* from)> beforeRename;
+
+} // namespace
+} // namespace nursery
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+    static const auto next = reinterpret_cast<int (*)(const char*, const char*)>(::dlsym(RTLD_NEXT, "rename"));
+    if (const auto hook = std::exchange(nursery::beforeRename, nullptr)) hook(from);
+    return next(from, to);
+}
+
+namespace nursery {
+namespace {
+
+namespace fs = std::filesystem;
+
 class Storage : public testing::Test {
 protected:
     Storage() { restart(); }
@@ -25,6 +44,13 @@ protected:
     void restart() {
         world.emplace();
         dataFolder::open(folder.path);
+    }
+
+    /// The names in the data folder.
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.path)) names.push_back(entry.path().filename());
+        return names;
     }
 
     TemporaryFolder folder;
@@ -110,7 +136,7 @@ TEST_F(Storage, AFullDiskIsReportedAndKeepsTheOldSettings) {
         EXPECT_FALSE(settings::save());
     }
     EXPECT_EQ(files::read(settingsFile), before);
-    EXPECT_FALSE(files::exists(folder.path / "settings.txt.draft"));
+    EXPECT_THAT(entries(), testing::ElementsAre("settings.txt"));
     restart();
     EXPECT_EQ(settings::getString("a").size(), 10000u) << "the next save makes up for it";
 }
@@ -139,6 +165,39 @@ TEST_F(Storage, BeingKilledWhileSavingLeavesWholeSettings) {
         restart();
         ASSERT_EQ(settings::getString("a").size(), length);
     }
+}
+
+TEST_F(Storage, AFileWrittenByTwoProgramsAtOnceIsWholeAndTheLastOne) {
+    std::string draftAfterTheirs;
+    int theirStatus = -1;
+    beforeRename = [&](const char* draft) {
+        const pid_t other = ::fork();
+        if (other == 0) ::_exit(files::write(settingsFile, "theirs") ? 0 : 1);
+        ::waitpid(other, &theirStatus, 0);
+        draftAfterTheirs = files::read(draft).value_or("gone");
+    };
+    EXPECT_TRUE(files::write(settingsFile, "mine"));
+    EXPECT_EQ(theirStatus, 0);
+    EXPECT_EQ(draftAfterTheirs, "mine");
+    EXPECT_EQ(files::read(settingsFile), "mine");
+}
+
+TEST_F(Storage, DraftsLeftBehindAreNeitherWrittenThroughNorKept) {
+    const TemporaryFolder outside;
+    const fs::path someonesFile = outside.path / "someone's";
+    ASSERT_TRUE(files::write(someonesFile, "theirs"));
+    for (const char* draft : {"settings.txt.draft", "settings.txt.draft-1-0", "analytics.jsonl.draft-2-0"})
+        fs::create_symlink(someonesFile, folder.path / draft);
+    fs::create_directory(folder.path / "CrossPromotionAnim.draft-3-0");
+    settings::setInt("a", 1);
+    EXPECT_TRUE(settings::save());
+    EXPECT_EQ(files::read(someonesFile), "theirs");
+
+    world.reset();
+    restart();
+    EXPECT_EQ(settings::getInt("a"), 1);
+    EXPECT_THAT(entries(), testing::ElementsAre("settings.txt"));
+    EXPECT_EQ(files::read(someonesFile), "theirs");
 }
 
 TEST_F(Storage, ABadDeploymentFileIsAnErrorThatNamesIt) {

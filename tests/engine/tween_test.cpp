@@ -18,6 +18,16 @@ struct Tweens : testing::Test {
         return [this, word] { story += word; };
     }
     Tween slide(float x, float seconds) { return tween::localMoveX(node, x, seconds).ease(Ease::Linear); }
+    /// A call, a slide by 2 from x = 1 and a call, in a yoyo.
+    Tween yoyo(int loops) {
+        node.position.x = 1;
+        return tween::sequence(node)
+            .appendCallback(note("a"))
+            .append(slide(2, 0.5f).relative().onComplete(note("b")))
+            .appendCallback(note("c"))
+            .loops(loops, Loop::Yoyo)
+            .onComplete(note("."));
+    }
 };
 
 TEST_F(Tweens, StartsFromTheValueAfterItsDelayAndEasesOut) {
@@ -164,6 +174,26 @@ TEST_F(Tweens, PathPassesItsWaypointsAtAnEvenPaceAndStaysUpright) {
     EXPECT_LT(glm::distance(node.position, {-4, 2}), 1e-3f);
     EXPECT_EQ(node.scale.x, -1);
     EXPECT_NEAR(node.rotation, 0, 10);
+}
+
+TEST_F(Tweens, YoyoSequenceTurnsAtEachEndWithoutRepeatingIt) {
+    yoyo(4);
+    const std::pair<float, std::string> frames[] = {{2, "a"},    {3, "abc"},    {2, "abc"},    {1, "abca"},
+                                                    {2, "abca"}, {3, "abcabc"}, {2, "abcabc"}, {1, "abcabca."}};
+    for (const auto& [x, told] : frames) {
+        stepSeconds(0.25f);
+        EXPECT_NEAR(node.position.x, x, 1e-3);
+        EXPECT_EQ(story, told);
+    }
+}
+
+TEST_F(Tweens, YoyoSequenceThatCrossesSeveralTurnsAtOnceEndsAsIfPlayed) {
+    for (const int loops : {3, 4}) {
+        story.clear();
+        yoyo(loops).complete();
+        EXPECT_EQ(node.position.x, loops % 2 ? 3 : 1) << loops;
+        EXPECT_EQ(story, loops % 2 ? "abcabc." : "abcabca.") << loops;
+    }
 }
 
 } // namespace

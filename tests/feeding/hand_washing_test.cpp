@@ -50,8 +50,13 @@ protected:
         // Unlike the soap, the towel stops asking to be taken once it has been held.
         wait(0.6f);
         EXPECT_EQ(the<Eat_HandWashingScene>().khanlauTay->iconWiper->node().scale, Vec2(1));
-        rub("towel", pixelOf({1.8f, -1.6f}), [&] { return heard("Eat_handwashing_lautay_finished"); }, {0, 70});
+        // A child scrubs on for a while after the hands are dry; they are dried once.
+        int rubbedOn = 0;
+        rub("towel", pixelOf({1.8f, -1.6f}),
+            [&] { return heard("Eat_handwashing_lautay_finished") && ++rubbedOn > 40; }, {150, 60});
         waitFor("finish");
+        EXPECT_EQ(timesHeard("Eat_handwashing_lautay_finished"), 1);
+        EXPECT_EQ(timesHeard("Eat_finished"), 1);
         shot("wash_7_clean");
     }
 };

@@ -37,7 +37,7 @@ protected:
     /// The texts of the project's files below a folder.
     static std::vector<std::string> sources(const char* folder, const char* extension) {
         std::vector<std::string> texts;
-        for (const auto& entry : fs::recursive_directory_iterator(content::locate() / "../.." / folder))
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(SOURCE_FOLDER) / folder))
             if (entry.path().extension() == extension) texts.push_back(files::read(entry.path()).value());
         return texts;
     }

@@ -209,6 +209,32 @@ TEST_F(Hub, OffersAnActivityOnlyToTheBabiesItSuits) {
     EXPECT_EQ(scenes::activeName(), "Menu");
 }
 
+TEST_F(Hub, BabyChoiceTakesTheMenusCloseButtonAwayWhileItCoversTheMenu) {
+    enter();
+    tap("menu");
+    const Node& menuClose = *scenes::activeRoot().find("activities")->find("close");
+    const auto staysAway = [&](float seconds) {
+        waitFor("boy_1y");
+        for (float time = 0; time < seconds; time += 0.1f) {
+            wait(0.1f);
+            ASSERT_FALSE(menuClose.isActiveInTree()) << time << " s after the choice opened";
+        }
+    };
+    // Chosen before the menu's own close button has come, and after.
+    tap("Diaper");
+    staysAway(3);
+    shot("baby_choice_over_the_menu");
+    tap("close");
+    waitUntil([&] { return menuClose.isActiveInTree(); }, "the menu's close button");
+    tap("Wear");
+    staysAway(3);
+    tap("close");
+    waitFor("Wear");
+    waitUntil([&] { return menuClose.isActiveInTree(); }, "the menu's close button");
+    tap("close");
+    waitFor("menu");
+}
+
 TEST_F(Hub, HeedsOnlyTheFirstOfTwoHastyTaps) {
     // The second tap comes while the first's click plays, while the hub leaves, and while the overlay fades in.
     for (const float gap : {0.1f, 0.25f, 0.4f, 0.6f}) {

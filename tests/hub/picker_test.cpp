@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cctype>
+
 #include "engine/scene/time.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/scroll_view.h"
@@ -92,7 +94,15 @@ TEST_F(Picker, OpensAtTheChosenItemAndItsArrowsPageToBothEnds) {
         show(*add, 8, "8");
         EXPECT_TRUE(sees("8"));
         EXPECT_FALSE(sees("1") || sees(on));
-        for (int i = 0; i < 4; ++i) tapAndWait(back);
+        // Two lines a page, and never a cell cut by the window: cells are square.
+        for (int i = 0; i < 8 && sees(back); ++i) {
+            tapAndWait(back);
+            for (const Target& cell : targets()) {
+                if (std::isdigit(cell.name[0])) {
+                    EXPECT_NEAR(cell.rect.size().x, cell.rect.size().y, 1) << cell.name;
+                }
+            }
+        }
         EXPECT_TRUE(sees("1") && sees(on));
         EXPECT_FALSE(sees("8") || sees(back));
 

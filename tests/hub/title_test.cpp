@@ -168,12 +168,14 @@ TEST_F(Title, LetsNothingOutWithoutARightAnswer) {
     tap("share");
     answer(false);
     shot("gate");
+    EXPECT_EQ(timesHeard("Eat_chon_sai"), 1) << "a wrong answer sounds wrong";
     tap("close");
     waitFor("share");
     EXPECT_THAT(reached, IsEmpty());
 
     tap("share");
     answer(true);
+    EXPECT_EQ(timesHeard("Eat_chon_sai"), 1);
     EXPECT_THAT(reached, IsEmpty()) << "not before the gate has gone";
     waitFor("share");
     EXPECT_THAT(reached, ElementsAre("Look: A game https://maker.example/nursery"));

@@ -90,4 +90,20 @@ void MiniGamePlayers::playFlawlessly(int game, int untilScore) {
     }
 }
 
+void MiniGamePlayers::followTheCandies() {
+    press("basket");
+    while (running().isPlaying()) {
+        const Rect basket = waitFor("basket").rect;
+        std::optional<Vec2> lowest;
+        for (const Target& candy : targets("candy"))
+            if (candy.rect.max.y < basket.min.y && (!lowest || candy.rect.max.y > lowest->y))
+                lowest = Vec2(candy.rect.centre().x, candy.rect.max.y);
+        if (lowest)
+            moveTo(Vec2(lowest->x, basket.centre().y), 0.25f);
+        else
+            wait(0.25f);
+    }
+    release();
+}
+
 } // namespace nursery

@@ -23,6 +23,9 @@ protected:
     void playSlowly(int game);
     /// Makes every good move as it comes, until the game ends or has so many points.
     void playFlawlessly(int game, int untilScore = 1000);
+    /// Catches candies as a small child does: holds the basket and keeps it under the lowest candy in sight, a
+    /// quarter of a second behind, until the game ends.
+    void followTheCandies();
 
 private:
     std::optional<Move> deliverBaby();

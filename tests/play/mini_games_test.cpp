@@ -160,20 +160,34 @@ TEST_P(EveryMiniGame, TakesAStoredTargetAndLimit) {
     EXPECT_EQ(running().UiControl->txtScore->text, "2/2");
 }
 
+TEST_P(EveryMiniGame, KeepsItsOwnRulesOverStoredOnesThatCannotBePlayed) {
+    start(scene);
+    const int ownTarget = running().scoreToWin;
+    const float ownLimit = running().durationGame;
+    for (const auto& [target, limit] : {std::pair{0, -1}, {-7, 9}, {101, 601}}) {
+        options.prepare = [&] { storeRules(number, target, limit); };
+        start(scene);
+        wait(0.5f);
+        EXPECT_EQ(running().scoreToWin, ownTarget) << target;
+        EXPECT_EQ(running().durationGame, ownLimit) << limit;
+        EXPECT_TRUE(running().isPlaying());
+    }
+}
+
 using MiniGames = MiniGamePlayers;
 
 TEST_F(MiniGames, OnlyARestartAfterALossAsksForAnAd) {
-    options.prepare = [] { storeRules(4, 9, 2); };
+    options.prepare = [] { storeRules(4, 9, 10); };
     int asked = 0;
     Object listener;
     ZandleAdvertising::InterstitialAdCompleted.add(listener, [&] { ++asked; });
     start("MiniGame4");
-    waitFor("replay", 10);
+    waitFor("replay", 15);
     const Ref<MiniGameBase> lost = running();
     tap("replay");
     waitUntil([&] { return !lost; }, "the game to start again");
     EXPECT_EQ(asked, 1);
-    waitFor("replay", 10);
+    waitFor("replay", 15);
     tap("back");
     waitForScene("Menu");
     EXPECT_EQ(asked, 1);
@@ -247,6 +261,30 @@ TEST_F(MiniGames, CandiesLandOnScreenComeFasterAndAreClearedOnQuitting) {
     tap("yes");
     waitUntil([&] { return !candyGame.isPlaying(); });
     EXPECT_EQ(ObjectPool::CountSpawned(candyGame.candyBullet), 0);
+}
+
+TEST_F(MiniGames, CandiesAreCaughtByFollowingThemAndNotByWaitingWhereTheyFell) {
+    for (options.engine.seed = 1; options.engine.seed <= 4; ++options.engine.seed) {
+        start("MiniGame2");
+        wait(1);
+        // One press on the ground parks the basket, somewhere else for each seed.
+        hold(pixelOf({-1.5f + float(options.engine.seed), -3.6f}), 0.5f);
+        const Vec2 parked = the<MiniGame2::MiniGameScene2>().basket->position;
+        if (options.engine.seed == 1) {
+            wait(20);
+            shot("MiniGame2_parked");
+        }
+        waitFor("replay", 100);
+        EXPECT_EQ(running()._state, GameState::GameOver) << "seed " << options.engine.seed;
+        EXPECT_LE(running().currentScore, 3) << "seed " << options.engine.seed;
+        EXPECT_EQ(the<MiniGame2::MiniGameScene2>().basket->position, parked);
+
+        start("MiniGame2");
+        wait(1);
+        followTheCandies();
+        EXPECT_EQ(running()._state, GameState::Win) << "seed " << options.engine.seed;
+        EXPECT_GT(running().timer, running().durationGame / 2) << "seed " << options.engine.seed;
+    }
 }
 
 TEST_F(MiniGames, ToysStayInTheirBasketsAndPassedOnesReturnToThePool) {

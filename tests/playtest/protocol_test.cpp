@@ -1,6 +1,7 @@
 #include "playtest/protocol.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -72,10 +73,27 @@ TEST(Protocol, ABadOptionIsNamed) {
 TEST(Protocol, AShotIsAPngOfTheWindowsSize) {
     Playtest playtest({.engine = {.size = {320, 400}}});
     const std::filesystem::path file = dataFolder::path() / "a shot.png";
+    ASSERT_TRUE(files::write(file, "an earlier shot"));
     ASSERT_EQ(answer(playtest, "shot " + file.string()), "{}");
     const TexturePtr shot = Texture::fromPng(files::read(file).value());
     ASSERT_TRUE(shot);
     EXPECT_EQ(Vec2(shot->width(), shot->height()), Vec2(320, 400));
+}
+
+TEST(Protocol, AShotTakesThePlaceOfNothingButARegularFile) {
+    namespace fs = std::filesystem;
+    Playtest playtest;
+    const fs::path folder = dataFolder::path();
+    ASSERT_EQ(::mkfifo((folder / "device").c_str(), 0600), 0);
+    fs::create_directory(folder / "folder");
+    ASSERT_TRUE(files::write(folder / "file", "someone's"));
+    fs::create_symlink(folder / "file", folder / "link");
+    for (const char* name : {"device", "folder", "link", "new folder/shot.png"}) {
+        EXPECT_THAT(answer(playtest, "shot " + (folder / name).string()), HasSubstr("error")) << name;
+        EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(folder / name))) << name;
+    }
+    EXPECT_FALSE(fs::exists(folder / "new folder"));
+    EXPECT_EQ(files::read(folder / "file"), "someone's");
 }
 
 } // namespace

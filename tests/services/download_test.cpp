@@ -55,16 +55,18 @@ protected:
     static int version() { return settings::getInt("crossPromotionVersion", 1); }
 };
 
-TEST_F(Download, ANewerVersionIsUnpackedOverTheEarlierFiles) {
+TEST_F(Download, ANewerVersionTakesThePlaceOfTheEarlierFiles) {
+    const std::string top = "CrossPromotionAnim/CrossPromotion";
     download(ok("2\n"), ok(zipOf({{newList.name, "old list"}, {"CrossPromotion/Cat/cat.json", "cat"}})));
     EXPECT_EQ(version(), 2);
+    EXPECT_THAT(contents(), ElementsAre(Pair("CrossPromotionAnim", "/"), Pair(top, "/"), Pair(top + "/Cat", "/"),
+                                        Pair(top + "/Cat/cat.json", "cat"), Pair(top + "/moregames.json", "old list")));
 
     server.serve("/moved.zip", ok(zipOf({{"CrossPromotion/", "", S_IFDIR | 0755}, newList})));
     download(ok("10"), TestServer::answer("", 302, "Location: /moved.zip\r\n"));
     EXPECT_EQ(version(), 10);
-    const std::string top = "CrossPromotionAnim/CrossPromotion";
-    EXPECT_THAT(contents(), ElementsAre(Pair("CrossPromotionAnim", "/"), Pair(top, "/"), Pair(top + "/Cat", "/"),
-                                        Pair(top + "/Cat/cat.json", "cat"), Pair(top + "/moregames.json", "new list")));
+    EXPECT_THAT(contents(), ElementsAre(Pair("CrossPromotionAnim", "/"), Pair(top, "/"),
+                                        Pair(top + "/moregames.json", "new list")));
 }
 
 TEST_F(Download, TheArchiveIsOnlyAskedForWhenTheVersionIsNewer) {

@@ -35,14 +35,25 @@ protected:
 TEST_F(RemoteValues, AreStoredOverTheDefaults) {
     fetch(TestServer::answer(R"({"minigame_time_game_2": "45", "minigame_score_game_4": 12, "other": [1]})"));
     EXPECT_THAT(stored(), ElementsAre(20, 60, 30, 45, 25, 35, 12, 15));
+    fetch(TestServer::answer(
+        R"({"minigame_score_game_1": 1, "minigame_time_game_1": 600, "minigame_time_game_2": 10, "minigame_score_game_4": "100"})"));
+    EXPECT_THAT(stored(), ElementsAre(1, 600, 30, 10, 25, 35, 100, 15));
 }
 
-TEST_F(RemoteValues, AreStoredUpToOneThatIsNotAnInteger) {
-    for (const std::string value : {"\"soon\"", "1.5", "null", "99999999999", "{}"}) {
-        fetch(TestServer::answer(R"({"minigame_time_game_2": )" + value + "}"));
-        EXPECT_THAT(stored(), ElementsAre(20, 60, 30, 0, 0, 0, 0, 0)) << value;
-        EXPECT_THAT(logger::recent(), testing::Contains(testing::HasSubstr("minigame_time_game_2")));
-        EXPECT_THAT(faults::all(), testing::IsEmpty());
+TEST_F(RemoteValues, AreStoredUpToOneThatAGameCannotUse) {
+    const std::vector<std::string> badTimes{"\"soon\"", "1.5", "null", "99999999999", "{}", "-1", "0", "9", "601"};
+    const std::vector<std::string> badScores{"0", "-7", "101", "\"2147483647\""};
+    // The keys before the one at fault are stored: the defaults, as the server sends no others.
+    for (const auto& [key, values, before] : {
+             std::tuple{"minigame_time_game_2", badTimes, std::vector{20, 60, 30, 0, 0, 0, 0, 0}},
+             {"minigame_score_game_3", badScores, {20, 60, 30, 35, 0, 0, 0, 0}},
+         }) {
+        for (const std::string& value : values) {
+            fetch(TestServer::answer(fmt::format(R"({{"{}": {}}})", key, value)));
+            EXPECT_THAT(stored(), testing::ElementsAreArray(before)) << key << " " << value;
+            EXPECT_THAT(logger::recent(), testing::Contains(testing::HasSubstr(key))) << value;
+            EXPECT_THAT(faults::all(), testing::IsEmpty());
+        }
     }
 }
 

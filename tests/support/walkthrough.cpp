@@ -194,9 +194,13 @@ std::vector<Target> Walkthrough::targets(const std::string& name) {
 }
 
 bool Walkthrough::heard(const std::string& clip) {
+    return timesHeard(clip) > 0;
+}
+
+int Walkthrough::timesHeard(const std::string& clip) {
     for (std::string& path : audio::takeStartedClips()) sounds_.push_back(std::move(path));
-    return std::any_of(sounds_.begin(), sounds_.end(),
-                       [&](const std::string& path) { return path == clip || path.ends_with("/" + clip); });
+    return int(std::count_if(sounds_.begin(), sounds_.end(),
+                             [&](const std::string& path) { return path == clip || path.ends_with("/" + clip); }));
 }
 
 void Walkthrough::forgetSounds() {
@@ -209,7 +213,10 @@ Vec2 Walkthrough::pixelOf(Vec2 worldPoint) {
 }
 
 void Walkthrough::shot(const std::string& name) {
-    if (const char* folder = std::getenv("NURSERY_SHOTS")) game().shot(std::filesystem::path(folder) / (name + ".png"));
+    const char* folder = std::getenv("NURSERY_SHOTS");
+    if (!folder) return;
+    std::filesystem::create_directories(folder);
+    game().shot(std::filesystem::path(folder) / (name + ".png"));
 }
 
 void Walkthrough::giveUp(const std::string& what) {

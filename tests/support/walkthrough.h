@@ -54,8 +54,10 @@ protected:
     bool sees(const std::string& name) { return !targets(name).empty(); }
     /// The targets whose names match; a "*" at the end stands for any ending. Every step takes names so.
     std::vector<Target> targets(const std::string& name = "*");
-    /// Whether a clip of this path, or of a path that ends in it, has started since `start` or `forgetSounds`.
+    /// Whether, and how often, a clip of this path or of a path that ends in it has started since `start` or
+    /// `forgetSounds`.
     bool heard(const std::string& clip);
+    int timesHeard(const std::string& clip);
     void forgetSounds();
 
     /// The pixel that shows a point of the world.
@@ -66,7 +68,7 @@ protected:
         return *Ref<T>(World::current().find<T>());
     }
 
-    /// Writes NAME.png into the folder that NURSERY_SHOTS names; without it, does nothing.
+    /// Writes NAME.png into the folder that NURSERY_SHOTS names, making it; without it, does nothing.
     void shot(const std::string& name);
 
     Playtest& game();

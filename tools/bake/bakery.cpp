@@ -9,16 +9,11 @@
 #include <set>
 #include <thread>
 
+#include "fonts.h"
 #include "job.h"
 
 namespace nursery::bake {
 namespace {
-
-constexpr std::pair<const char*, const char*> kFonts[] = {
-    {"default.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"},
-    {"thai.ttf", "/usr/share/fonts/truetype/tlwg/Loma-Bold.ttf"},
-    {"hindi.ttf", "/usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf"},
-};
 
 /// A file below the assets folder.
 struct Source {

@@ -77,8 +77,17 @@ TexturePtr Playtest::capture() {
 }
 
 void Playtest::shot(const std::filesystem::path& file) {
-    if (!files::write(std::filesystem::absolute(file), capture()->toPng()))
-        throw std::runtime_error("cannot write " + file.string());
+    namespace fs = std::filesystem;
+    const fs::path path = fs::absolute(file);
+    std::error_code error;
+    if (!fs::is_directory(path.parent_path(), error))
+        throw std::runtime_error(
+            fmt::format("cannot write {}: there is no folder {}", file.string(), path.parent_path().string()));
+    // Putting a picture in its place would do away with a device, a folder or a link, which may be someone's.
+    const fs::file_type type = fs::symlink_status(path, error).type();
+    if (type != fs::file_type::regular && type != fs::file_type::not_found)
+        throw std::runtime_error(fmt::format("cannot write {}: it is not a regular file", file.string()));
+    if (!files::write(path, capture()->toPng())) throw std::runtime_error("cannot write " + file.string());
 }
 
 std::vector<Target> Playtest::targets() const {

@@ -38,7 +38,8 @@ public:
     int draw();
     /// Draws the frame, and gives the picture.
     TexturePtr capture();
-    /// Draws the frame into a PNG. Throws std::runtime_error when the file cannot be written.
+    /// Draws the frame into a PNG, in place of a regular file or as a new one in a folder that exists. Throws
+    /// std::runtime_error for any other place, and when the file cannot be written.
     void shot(const std::filesystem::path& file);
 
     /// The interactable controls, then the enabled colliders.

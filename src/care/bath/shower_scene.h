@@ -3,6 +3,7 @@
 #include <array>
 
 #include "care/bath/item_toy.h"
+#include "care/bath/rinse_foam.h"
 #include "engine/paint/paint_manager.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
@@ -67,6 +68,8 @@ public:
     std::vector<Ref<Node>> listShowerHairObj;
     Ref<ParticleSystem> efxHair;
     TexturePtr textureShowerHair;
+    /// The hair foam in pieces, which the shower washes off.
+    Ref<RinseFoam> rinseFoam;
 
     void onCreate() override { instance = this; }
     void onStart() override;

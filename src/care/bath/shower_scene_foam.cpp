@@ -83,6 +83,7 @@ void ShowerScene::InitShowerHair() {
     paintManager->SetClearColor();
 
     hairShape().color = Color::white().withAlpha(129 / 255.0f);
+    rinseFoam->Clear();
     list_handDirtyCheck.clear();
     for (const Node* zone : hairShape().node().children().at(0)->children())
         list_handDirtyCheck.emplace_back(zone->get<Eat_HandWashing_GroupItemSoap>());
@@ -101,7 +102,10 @@ void ShowerScene::SetShowerHairFinished() {
 }
 
 void ShowerScene::SetShowerHair_XaNuoc() {
-    tween::fade(hairShape(), 0, 2.8f).ease(Ease::Linear);
+    // The foam comes off in clumps, as thick as it was: a fading cap would look like a glass bowl over the head.
+    SpriteRenderer& shape = hairShape();
+    rinseFoam->WashAway(shape.color.a);
+    shape.color.a = 0;
     efxHair->stop();
 }
 

@@ -47,9 +47,13 @@ void BrushTeethScene::onStart() {
 
 void BrushTeethScene::onUpdate() {
     if (ItemBrushBase* tool = pointer::pressed() ? toolUnderPointer(layerDefault) : nullptr) press(*tool);
+    // A child's first drag often begins while the brush is still settling in the hand.
+    if (awaitedBrush && pointer::held() && awaitedBrush->canSelect2) press(*std::exchange(awaitedBrush, nullptr));
     if (pointer::held() && currentItem)
         currentItem->node().setWorldPosition(Nuvo::Utils::GetMousePosWorld() + offsetMove);
-    if (pointer::released()) UnSelectItem();
+    if (!pointer::released()) return;
+    awaitedBrush = nullptr;
+    UnSelectItem();
 }
 
 ItemBrushBase* BrushTeethScene::toolUnderPointer(LayerMask layers) {
@@ -63,7 +67,10 @@ void BrushTeethScene::press(ItemBrushBase& tool) {
             animBrush->play("Click");
             return brush->Select();
         }
-        if (!brush->canSelect2) return;
+        if (!brush->canSelect2) {
+            if (brush->isComingToHand()) awaitedBrush = *brush;
+            return;
+        }
         brush->Select2();
     }
     if (!tool.IsReady()) return;

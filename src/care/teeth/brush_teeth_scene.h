@@ -62,6 +62,8 @@ private:
     void finish();
 
     Ref<ItemBrushBase> currentItem;
+    /// Pressed while it was coming to hand, and taken once it can be, if the finger stays down.
+    Ref<ItemBrush> awaitedBrush;
     Vec2 posStartItem{0};
     bool isPlayWashFace = false;
     /// The brush has had its first press.

@@ -35,6 +35,9 @@ public:
     /// The teeth are clean.
     bool isComplete = false;
 
+    /// The paste is going on, and the brush will soon be ready to be taken.
+    bool isComingToHand() const { return isClickBrush && !canSelect2; }
+
     void Select() override;
     void Select2() override;
     void UnSelect() override;

@@ -91,6 +91,15 @@ void share(const std::string& title, const std::string& text) {
     if (!text.empty()) host().share(title, text);
 }
 
+void showMessage(const std::string& title, const std::string& text) {
+    // A program run without a display on purpose must not wait for a click that nobody can make.
+    const std::string driver = environment("SDL_VIDEODRIVER", "");
+    if (driver == "offscreen" || driver == "dummy") return;
+    // On X the box now and then fails before it opens, and opens at the next try.
+    for (int tries = 0; tries < 3; ++tries)
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0) return;
+}
+
 bool isInstalled(const std::string& packageId) {
     return host().isInstalled(packageId);
 }

@@ -27,6 +27,10 @@ void openLink(const std::string& link);
 /// Offers a text to other programs; on a desktop it goes to the clipboard. An empty text shares nothing.
 void share(const std::string& title, const std::string& text);
 
+/// Shows a text in a box on the display and waits until it is closed; without a display, nothing. It needs no run, so
+/// it can say why there is none.
+void showMessage(const std::string& title, const std::string& text);
+
 /// Whether an application of this id is installed.
 bool isInstalled(const std::string& packageId);
 

@@ -94,16 +94,15 @@ void extract(zip_t* zip, const Entry& entry, const fs::path& target, const StopT
 } // namespace
 
 void unpack(const fs::path& file, const fs::path& folder, const StopToken& stop) {
-    const fs::path draft = fs::path(folder) += ".draft";
+    const fs::path draft = files::draftFor(folder);
     try {
         const Zip zip(zip_open(file.c_str(), ZIP_RDONLY, nullptr), zip_discard);
         require(zip != nullptr, "it is not a zip archive");
         const auto entries = checkedEntries(zip.get());
 
+        // Only a program that was killed can have left a draft of that name.
         require(files::removeTree(draft), "an earlier attempt is in the way");
         fs::create_directories(draft);
-        if (fs::is_directory(folder))
-            fs::copy(folder, draft, fs::copy_options::recursive | fs::copy_options::skip_symlinks);
         for (const Entry& entry : entries) {
             fs::create_directories(draft / (entry.isFolder ? entry.path : entry.path.parent_path()));
             if (!entry.isFolder) extract(zip.get(), entry, draft / entry.path, stop);

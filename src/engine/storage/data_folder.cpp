@@ -50,6 +50,7 @@ void open(const fs::path& folder) {
     std::error_code ignored;
     fs::create_directories(folder, ignored);
     state.path = folder;
+    files::removeDrafts(folder);
     settings::load(folder / "settings.txt");
 }
 

@@ -10,6 +10,7 @@ std::filesystem::path defaultLocation();
 
 /// Makes this the folder of the current run, which must have begun, and loads its settings. They are saved when the
 /// run ends, so there is nothing to close. Where the folder cannot be made or written, the game plays on without.
+/// Drafts that an earlier run left in it are deleted.
 /// An empty path stands for a fresh temporary folder that goes with the run.
 void open(const std::filesystem::path& folder);
 

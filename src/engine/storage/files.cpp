@@ -1,12 +1,15 @@
 #include "engine/storage/files.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
+#include <string>
 
 #include "engine/storage/persist.h"
 
@@ -16,6 +19,20 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uintmax_t largestFile = 128 << 20;
+
+/// What a draft's name adds to the name of the file that it will become.
+constexpr std::string_view draftMark = ".draft";
+
+/// Opens a draft that is this write's alone. What a killed program left under the name is never written through. -1
+/// when none can be made.
+int openDraft(const fs::path& file, fs::path& draft) {
+    for (int tries = 0; tries < 100; ++tries) {
+        draft = draftFor(file);
+        const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (descriptor >= 0 || errno != EEXIST) return descriptor;
+    }
+    return -1;
+}
 
 bool writeAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -28,6 +45,11 @@ bool writeAll(int descriptor, std::string_view bytes) {
 }
 
 } // namespace
+
+fs::path draftFor(const fs::path& file) {
+    static std::atomic<unsigned long> drafts;
+    return fs::path(file) += fmt::format("{}-{}-{}", draftMark, ::getpid(), drafts++);
+}
 
 std::optional<std::string> read(const fs::path& file) {
     std::error_code error;
@@ -43,8 +65,8 @@ std::optional<std::string> read(const fs::path& file) {
 bool write(const fs::path& file, std::string_view bytes) {
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
-    const fs::path draft = fs::path(file) += ".draft";
-    const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    fs::path draft;
+    const int descriptor = openDraft(file, draft);
     if (descriptor < 0) return false;
     const bool written = writeAll(descriptor, bytes);
     if (::close(descriptor) == 0 && written && std::rename(draft.c_str(), file.c_str()) == 0) {
@@ -84,6 +106,18 @@ bool replaceFolder(const fs::path& target, const fs::path& replacement) {
     removeTree(former);
     persist::changed();
     return true;
+}
+
+void removeDrafts(const fs::path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        const auto mark = name.rfind(draftMark);
+        // The bare mark is where earlier versions of the game kept a draft.
+        const bool isDraft = mark != std::string::npos && mark > 0 &&
+                             (mark + draftMark.size() == name.size() || name[mark + draftMark.size()] == '-');
+        if (isDraft) removeTree(entry->path());
+    }
 }
 
 bool isPlainName(std::string_view name) {

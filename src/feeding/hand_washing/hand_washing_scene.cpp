@@ -216,6 +216,8 @@ void Eat_HandWashingScene::ItemWiper_CallBack(MOUSE_ITEM_TYPE type) {
 }
 
 void Eat_HandWashingScene::HandBlanket_CallBack(bool isRightHand, int /*indexCollision*/) {
+    // Dry hands stay dry: a towel that goes on rubbing them chimes no more and does not begin the end again.
+    if (areHandsDry()) return;
     int& strokes = isRightHand ? handBlanket_IndexCollion_Right : handBlanket_IndexCollion_Left;
     strokes = std::min(strokes + 1, strokesToDry);
     progressBar->Show222(float(handBlanket_IndexCollion_Left + handBlanket_IndexCollion_Right) / (2 * strokesToDry));

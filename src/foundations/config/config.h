@@ -82,6 +82,15 @@ std::string GetCurrItemType(ITEM_TYPE type, const std::string& suffix = {});
 void SetTutHandGuide(TUT_HANDGUIDE step);
 bool GetTutHandGuide(TUT_HANDGUIDE step);
 
+/// The score targets and time limits, in seconds, with which a child can play a mini game. A target under 1 is won on
+/// the first point, one over 100 never; a limit under 10 s is over before the first move, one over 10 minutes outlasts
+/// a small child.
+struct MinigameRule {
+    int least, most;
+    bool allows(int value) const { return value >= least && value <= most; }
+};
+inline constexpr MinigameRule minigameScores{1, 100}, minigameTimes{10, 600};
+
 /// A mini game's score target and time limit; 0 while none is stored.
 void SetMinigame_Score(MINIGAME_TYPE game, int score);
 bool CheckHas_Minigame_Score(MINIGAME_TYPE game);

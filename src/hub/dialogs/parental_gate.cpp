@@ -5,6 +5,8 @@
 #include "engine/base/dice.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
+#include "foundations/config/config.h"
+#include "foundations/sound/sound_manager.h"
 #include "foundations/ui/zl_ui_button.h"
 
 namespace nursery {
@@ -28,10 +30,10 @@ void GateQuestion::LoadQuestion(Component& gate) {
         button.node().getInChildren<Text>()->text = std::to_string(index == indexTrue ? a * b : wrongAnswer(a * b));
         if (isInit) continue;
         button.OnPointerClickCallBack_Completed.add(gate, [this, &gate, index] {
-            if (index == indexTrue)
-                AnswerTrue();
-            else
-                LoadQuestion(gate);
+            if (index == indexTrue) return AnswerTrue();
+            // The gentle "no" of a wrong choice everywhere else, so that a parent hears that the answer was taken.
+            SoundManager::Ins().PlaySound(AudioType::Eat_chon_sai, nameOf(Config::GAME_SCENE::Eat));
+            LoadQuestion(gate);
         });
     }
     isInit = true;

@@ -17,7 +17,16 @@ void MenuPanel::ShowPanel() {
     // The second tap of a double tap would land on whatever has just appeared under the finger.
     lockGroup->setActive(true);
     popup->ShowView();
-    start(ShowCloseButton());
+    closeButtonDue_ = start(ShowCloseButton());
+}
+
+void MenuPanel::CoverWith(MenuPanel& cover) {
+    closeButtonDue_.stop();
+    closeBtn->node().setActive(false);
+    cover.popup->HideBehavior.onCallback_Completed.add(this, [this, &cover] {
+        cover.popup->HideBehavior.onCallback_Completed.remove(this);
+        closeBtn->node().require<ZLUIView>().ShowView();
+    });
 }
 
 Routine MenuPanel::ShowCloseButton() {

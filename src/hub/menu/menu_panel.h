@@ -23,9 +23,14 @@ protected:
     void ShowPanel();
     virtual void ShowPopup_Finished();
     virtual void HidePopup_Finished();
+    /// While another panel lies over this one, its close button would show beside that one's: takes it away, and
+    /// brings it back once `cover` has hidden.
+    void CoverWith(MenuPanel& cover);
 
 private:
     Routine ShowCloseButton();
+
+    RoutineHandle closeButtonDue_;
 };
 
 } // namespace nursery

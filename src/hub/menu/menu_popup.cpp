@@ -78,6 +78,7 @@ void MenuPopup::ItemBabyOrder_CallBack(const ConfigBabyOrderInfo& info) {
         uiMiniGame->Show();
         popup->HideView();
     } else {
+        CoverWith(*chooseBaby);
         chooseBaby->ShowPopup(info, {this, &MenuPopup::BabyPicked});
     }
 }

@@ -1,10 +1,12 @@
 #include "hub/picker/ui_item_group.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/tween/tween.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_rect.h"
 #include "foundations/config/config.h"
 #include "hub/picker/zl_lock_item_manager.h"
 
@@ -121,12 +123,15 @@ float UIItemGroup::scrollPosition() const {
 }
 
 void UIItemGroup::Page(int direction) {
-    const float step = float(numOfRowCol * 2) / std::max(float(group().items.size()), 1.0f);
     const bool wentRight = !upBtn && direction > 0;
     if (upBtn)
         EnableArrows(true, false);
     else
         EnableArrows(!wentRight, wentRight);
+    // Twice `numOfRowCol` cells are two lines, and `ScrollTo` lands on whole ones.
+    const float length = slack(), pitch = linePitch();
+    const float step = pitch > 0 && length > 0 ? 2 * pitch / length
+                                               : float(numOfRowCol * 2) / std::max(float(group().items.size()), 1.0f);
     ScrollTo(scrollPosition() + float(direction) * step);
 }
 
@@ -137,7 +142,27 @@ void UIItemGroup::ScrollTo(float position) {
         upBtn ? scrollRectYowl->setVerticalPosition(share) : scrollRectYowl->setHorizontalPosition(share);
     };
     tween::value(
-        this, [this] { return scrollPosition(); }, set, std::clamp(position, 0.0f, 1.0f), 0.2f);
+        this, [this] { return scrollPosition(); }, set, wholeLines(std::clamp(position, 0.0f, 1.0f)), 0.2f);
+}
+
+float UIItemGroup::wholeLines(float position) const {
+    const float pitch = linePitch(), length = slack();
+    if (pitch <= 0 || length <= 0) return position;
+    // Counted from the first line: the top of an upright strip, the left end of one across.
+    const float fromFirst = (upBtn ? 1 - position : position) * length;
+    const float landed = std::min(std::round(fromFirst / pitch) * pitch, length) / length;
+    return upBtn ? 1 - landed : landed;
+}
+
+float UIItemGroup::linePitch() const {
+    const auto* grid = contentYowl->get<GridLayout>();
+    const int along = upBtn ? 1 : 0;
+    return grid ? grid->cellSize[along] + grid->spacing[along] : 0;
+}
+
+float UIItemGroup::slack() const {
+    const int along = upBtn ? 1 : 0;
+    return (UiRect::of(*contentYowl).size() - UiRect::of(scrollRectYowl->node()).size())[along];
 }
 
 bool UIItemGroup::isScrolling() const {

@@ -62,7 +62,12 @@ private:
     float scrollPosition() const;
     /// Pages toward 1 or, with -1, toward 0.
     void Page(int direction);
+    /// Scrolls to the nearest position that shows whole lines of cells, as a cut cell looks broken.
     void ScrollTo(float position);
+    float wholeLines(float position) const;
+    /// Design pixels from one line of cells to the next, and how far the strip can scroll.
+    float linePitch() const;
+    float slack() const;
     bool isScrolling() const;
     void EnableArrows(bool towardZero, bool towardOne);
 

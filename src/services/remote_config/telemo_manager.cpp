@@ -13,22 +13,23 @@ namespace {
 
 using Game = Config::MINIGAME_TYPE;
 
-/// One remote value: its key, its default and where it is stored.
+/// One remote value: its key, its default, the values that a game can be played with and where it is stored.
 struct RemoteValue {
     const char* prefix;
     Game game;
     int fallback;
+    Config::MinigameRule rule;
     void (*store)(Game, int);
 
     std::string key() const { return prefix + nameOf(game); }
 };
 
 constexpr RemoteValue score(Game game, int fallback) {
-    return {Config::MINIGAME_SCORE, game, fallback, Config::SetMinigame_Score};
+    return {Config::MINIGAME_SCORE, game, fallback, Config::minigameScores, Config::SetMinigame_Score};
 }
 
 constexpr RemoteValue timeLimit(Game game, int fallback) {
-    return {Config::MINIGAME_TIME, game, fallback, Config::SetMinigame_Time};
+    return {Config::MINIGAME_TIME, game, fallback, Config::minigameTimes, Config::SetMinigame_Time};
 }
 
 constexpr RemoteValue remoteValues[] = {
@@ -103,10 +104,17 @@ void TelemoManager::FetchComplete(RemoteConfig::FetchOutcome task) {
 
 void TelemoManager::storeValues() {
     for (const RemoteValue& value : remoteValues) {
-        const auto number = parseInt(remote_.value(value.key()));
+        const std::string text = remote_.value(value.key());
+        const auto number = parseInt(text);
+        // Whoever runs the server must hear of these, so they go past the logger's switch.
         if (!number) {
-            // Whoever runs the server must hear of this, so it goes past the logger's switch.
             logger::write(fmt::format("The remote value of {} is not an integer.", value.key()), true);
+            return;
+        }
+        if (!value.rule.allows(*number)) {
+            logger::write(fmt::format("The remote value of {} is {}, outside {} to {}.", value.key(), text,
+                                      value.rule.least, value.rule.most),
+                          true);
             return;
         }
         value.store(value.game, *number);

@@ -16,6 +16,10 @@ public:
 
     void Init(Sprite sprite);
     void Move(Vec2 start, Vec2 target, float offset);
+    /// How fast `Move` throws it.
+    static Vec2 ThrowVelocity(Vec2 start, Vec2 target, float offset);
+    /// How far across a candy thrown so has come when it falls past the height `y`.
+    float AcrossAt(Vec2 start, Vec2 velocity, float y) const;
 
     void onTriggerEnter(Collider& other) override;
     void onCollisionEnter(Collider& other) override;

@@ -4,6 +4,7 @@
 
 #include "engine/base/dice.h"
 #include "engine/input/pointer.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/time.h"
 #include "engine/ui/ui.h"
 #include "foundations/utils/object_pool.h"
@@ -15,6 +16,9 @@ namespace {
 constexpr float highestBasket = 0.4f;
 /// From this rate on, the cannon moves faster; below it, it fires without winding up.
 constexpr float rapidFire = 0.5f;
+constexpr int aimingTries = 16;
+/// A candy that passes this close by the basket might still brush it.
+constexpr float aimingMargin = 0.15f;
 
 } // namespace
 
@@ -66,8 +70,27 @@ void MiniGameScene2::fire() {
     effShot->restart();
     auto& candy = ObjectPool::Spawn<CandyBullet>(candyBullet, gunPos->worldPosition());
     candy.Init(dice::pick(dataCandy));
-    const Vec2 target{dice::real(posTargetShotX.x, posTargetShotX.y), dice::real(posTargetShotY.x, posTargetShotY.y)};
-    candy.Move(gunPos->worldPosition(), target, offset);
+    candy.Move(gunPos->worldPosition(), aim(candy), offset);
+}
+
+Vec2 MiniGameScene2::aim(const CandyBullet& candy) const {
+    Vec2 target{0};
+    // Once in a long while every try falls in, and the basket is given that one.
+    for (int tries = 0; tries < aimingTries; ++tries) {
+        target = {dice::real(posTargetShotX.x, posTargetShotX.y), dice::real(posTargetShotY.x, posTargetShotY.y)};
+        if (!fallsInBasket(candy, target)) break;
+    }
+    return target;
+}
+
+bool MiniGameScene2::fallsInBasket(const CandyBullet& candy, Vec2 target) const {
+    const Vec2 start = gunPos->worldPosition(), velocity = CandyBullet::ThrowVelocity(start, target, offset);
+    const Rect catches = basket->require<Collider>().worldBounds();
+    const float radius = candy.node().require<Collider>().worldBounds().size().x / 2 + aimingMargin;
+    // From where the candy meets the basket's rim to where it would meet its bottom.
+    const float first = candy.AcrossAt(start, velocity, catches.max.y + radius);
+    const float last = candy.AcrossAt(start, velocity, catches.min.y);
+    return std::max(first, last) > catches.min.x - radius && std::min(first, last) < catches.max.x + radius;
 }
 
 void MiniGameScene2::onUpdate() {

@@ -3,6 +3,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/scene/prefab.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "play/mini_games/candy/candy_bullet.h"
 #include "play/mini_games/frame/mini_game_base.h"
 
 namespace nursery::MiniGame2 {
@@ -46,6 +47,9 @@ private:
     void cannonSignalled(TrackEntry& entry, const std::string& event);
     void cannonCompleted(TrackEntry& entry);
     void fire();
+    /// Where a shot is aimed: never where it would drop into the basket as it stands, so that a catch takes a move.
+    Vec2 aim(const CandyBullet& candy) const;
+    bool fallsInBasket(const CandyBullet& candy, Vec2 target) const;
 
     /// The basket's lowest height.
     float posBasketStart = 0;

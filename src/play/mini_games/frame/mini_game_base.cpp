@@ -26,8 +26,10 @@ void MiniGameBase::enter(Config::GAME_SCENE scene, Config::MINIGAME_TYPE game) {
 
 void MiniGameBase::InitConfig() {
     const Config::MINIGAME_TYPE game = Config::minigameType;
-    if (Config::CheckHas_Minigame_Score(game)) scoreToWin = Config::GetMinigame_Score(game);
-    if (Config::CheckHas_Minigame_Time(game)) durationGame = float(Config::GetMinigame_Time(game));
+    // Earlier versions stored whatever the server sent.
+    const int score = Config::GetMinigame_Score(game), time = Config::GetMinigame_Time(game);
+    if (Config::CheckHas_Minigame_Score(game) && Config::minigameScores.allows(score)) scoreToWin = score;
+    if (Config::CheckHas_Minigame_Time(game) && Config::minigameTimes.allows(time)) durationGame = float(time);
 }
 
 void MiniGameBase::Init() {

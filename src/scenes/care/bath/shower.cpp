@@ -115,6 +115,14 @@ Node& addHairFoam(Node& root, ShowerScene& scene) {
         addZones(cap.node().addChild("zones"),
                  {{-76, -126}, {-52, -160}, {-24, -136}, {0, -170}, {26, -136}, {52, -160}, {76, -126}}, 0.62f);
 
+    scene.rinseFoam = scene.parentHairDirty->addChild("rinse").add<RinseFoam>();
+    for (const char* clump : {"ear_left", "ear_right", "crown_left", "crown_right", "crown", "side_left", "side_right",
+                              "cheek_left", "cheek_right", "fringe"})
+        addRinseClump(*scene.rinseFoam, Sprite::load(std::string("Shower/Hair/1/") + clump), Foam);
+    for (int i = 0; i < 14; ++i)
+        scene.rinseFoam->drips.emplace_back(
+            addSprite(scene.rinseFoam->node(), "drip", "Shower/Hair/drip", Vec2(0), Foam));
+
     auto& surface = scene.parentHairDirty->addChild("painted foam").add<PaintSurface>(cap.sprite.bounds);
     surface.sortingOrder = Foam + 1;
     surface.brushRadius = 0.45f;

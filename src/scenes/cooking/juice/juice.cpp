@@ -105,4 +105,10 @@ EatMakeFruitJuice_Smoothie_OrderGroup& addOrderTicket(Node& parent, Vec2 positio
     return ticket;
 }
 
+EatMakeFruitJuice_Smoothie_OrderGroup& addOrderTicket(EatMakeFruitJuiceScene& scene, Vec2 position) {
+    auto& ticket = addOrderTicket(scene.node(), position);
+    ticket.InitCallBack({&scene, &EatMakeFruitJuiceScene::EatMakeFruitJuice_Smoothie_OrderGroup_CallBack});
+    return ticket;
+}
+
 } // namespace nursery

@@ -50,7 +50,7 @@ void buildFlyingStar(Node& node) {
     node.add<Nuvo::AutoDestroy>(1);
 }
 
-/// It starts short of where the candies land, so that none is caught without a touch.
+/// No candy is aimed where it stands, so that none is caught without a touch.
 Node& addBasket(Node& root) {
     Node& node = root.addChild("basket", px(400, 560));
     node.tag = "Player";
@@ -94,7 +94,8 @@ void buildCandy(Node& root) {
     game.effShot = effects::puff(*game.gunPos, {.at = pxOffset(34, -20), .order = 1, .scale = 0.7f});
     effects::sparkleBurst(game.effShot->node(), {.order = 1});
     const Vec2 muzzle = game.gunPos->position;
-    game.posTargetShotX = muzzle.x + Vec2(0.38f, 1.65f);
+    // From just past the cannon to the far edge of the meadow, so that the basket has somewhere to go.
+    game.posTargetShotX = muzzle.x + Vec2(0.08f, 1.65f);
     game.posTargetShotY = muzzle.y + Vec2(0, 0.05f);
 
     game.basket = addBasket(root);
