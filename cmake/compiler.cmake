@@ -4,6 +4,11 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
+if(EMSCRIPTEN)
+  # Routines report what they throw as faults; the browser's own exceptions carry that best.
+  add_compile_options(-fwasm-exceptions -mtail-call -Wno-unknown-warning-option -Wno-deprecated-experimental-coroutine)
+  add_link_options(-fwasm-exceptions -mtail-call)
+endif()
 # g++ 12 reports overlapping copies in std::string that are not there, hence -Wno-restrict. The presets make warnings
 # errors (CMAKE_COMPILE_WARNING_AS_ERROR); other builds, such as a distribution's with a newer compiler, only warn.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-restrict)
@@ -21,5 +26,5 @@ if(MOLD)
 endif()
 
 set(COMMON_HEADERS
-    <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span> <string>
+    <algorithm> <array> <cmath> <engine/base/coroutine.h> <filesystem> <functional> <map> <memory> <optional> <span> <string>
     <string_view> <unordered_map> <vector> <fmt/core.h> <glm/vec2.hpp> <glm/geometric.hpp> <glm/common.hpp>)

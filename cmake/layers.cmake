@@ -1,6 +1,18 @@
-# Sets `result` to every source file below `folder`.
+# Sets `result` to every source file below `folder`. A file named NAME.web.cpp holds the browser's way of doing what
+# NAME.cpp does on the desktop: each build takes one of the two.
 function(sources_of result folder)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*.cpp)
+  file(GLOB_RECURSE browser CONFIGURE_DEPENDS ${folder}/*.web.cpp)
+  if(files AND browser)
+    list(REMOVE_ITEM files ${browser})
+  endif()
+  if(EMSCRIPTEN)
+    foreach(file ${browser})
+      string(REGEX REPLACE "\\.web\\.cpp$" ".cpp" desktop ${file})
+      list(REMOVE_ITEM files ${desktop})
+    endforeach()
+    list(APPEND files ${browser})
+  endif()
   set(${result} ${files} PARENT_SCOPE)
 endfunction()
 

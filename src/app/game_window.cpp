@@ -1,40 +1,21 @@
 #include "app/game_window.h"
 
-#include <SDL_hints.h>
-
-#include <thread>
-
 #include "engine/base/log.h"
 #include "engine/graphics/camera.h"
-#include "engine/loop/pacer.h"
 #include "engine/scene/scenes.h"
 
 namespace nursery {
 
-void GameWindow::run() {
-    // The touch that brings the window to the front counts in the game too.
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-
-    Pacer pacer(Pacer::Clock::now());
-    std::string shown;
-    while (!closed_) {
-        SDL_Event event;
-        if (engine_.isPaused()) {
-            if (SDL_WaitEvent(&event)) handle(event);
-            pacer = Pacer(Pacer::Clock::now());
-            continue;
-        }
-
-        std::this_thread::sleep_until(pacer.due());
-        while (SDL_PollEvent(&event)) handle(event);
-        screen::resize(display_.pixelSize());
-        for (int steps = pacer.takeSteps(Pacer::Clock::now()); steps > 0; --steps) engine_.step();
-        if (engine_.isPaused() || scenes::activeName().empty()) continue;
-        display_.present();
-        if (shown != scenes::activeName()) {
-            shown = scenes::activeName();
-            logger::debug("Showing \"{}\"", shown);
-        }
+void GameWindow::frame() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+    screen::resize(display_.pixelSize());
+    for (int steps = pacer_.takeSteps(Pacer::Clock::now()); steps > 0; --steps) engine_.step();
+    if (engine_.isPaused() || scenes::activeName().empty()) return;
+    display_.present();
+    if (shown_ != scenes::activeName()) {
+        shown_ = scenes::activeName();
+        logger::debug("Showing \"{}\"", shown_);
     }
 }
 

@@ -21,13 +21,6 @@ namespace {
 constexpr pointer::Finger finger = 0;
 constexpr int mostFramesToOpen = 600;
 
-void addIfOnScreen(std::vector<Target>& targets, const Component& component, Target::Kind kind, const Rect& rect) {
-    if (!rect.overlaps({Vec2(0), screen::size()})) return;
-    const Vec2 min = glm::max(rect.min, Vec2(0)), max = glm::min(rect.max, screen::size());
-    targets.push_back(
-        {component.node().name, kind, {screen::toWindow({min.x, max.y}), screen::toWindow({max.x, min.y})}});
-}
-
 } // namespace
 
 Playtest::Playtest(const PlaytestOptions& options) : engine_(options.engine) {
@@ -98,16 +91,7 @@ void Playtest::shot(const std::filesystem::path& file) {
 }
 
 std::vector<Target> Playtest::targets() const {
-    std::vector<Target> targets;
-    for (const ui::Target& target : ui::targets())
-        addIfOnScreen(targets, *target.control, Target::Kind::Ui, target.screenRect);
-    const Camera& camera = Camera::main();
-    for (const Collider* collider : physics::colliders()) {
-        const Rect world = collider->worldBounds();
-        addIfOnScreen(targets, *collider, Target::Kind::Collider,
-                      {camera.worldToScreen(world.min), camera.worldToScreen(world.max)});
-    }
-    return targets;
+    return onScreenTargets();
 }
 
 } // namespace nursery

@@ -4,6 +4,7 @@
 
 #include "engine/loop/engine.h"
 #include "foundations/config/enums.h"
+#include "playtest/state.h"
 
 namespace nursery {
 
@@ -15,16 +16,6 @@ struct PlaytestOptions {
     EngineOptions engine;
     /// Runs before the game starts: for a test to store settings or to add a scene of its own.
     std::function<void()> prepare;
-};
-
-/// Something on screen that a finger can press or drag to.
-struct Target {
-    enum class Kind { Ui, Collider };
-
-    std::string name;
-    Kind kind;
-    /// The part that is on screen, in pixels from the top left.
-    Rect rect;
 };
 
 /// The real game without a display, played as fast as it goes. Positions are pixels from the top left.

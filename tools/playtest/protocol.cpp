@@ -37,22 +37,6 @@ std::vector<float> readNumbers(std::istream& words, std::size_t count, const std
     return numbers;
 }
 
-Json describe(const Target& target) {
-    const glm::ivec2 corner(glm::round(target.rect.min));
-    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(target.rect.max)) - corner, 1);
-    return {{"name", target.name},
-            {"kind", target.kind == Target::Kind::Ui ? "ui" : "collider"},
-            {"rect", {corner.x, corner.y, size.x, size.y}}};
-}
-
-Json stateOf(const Playtest& playtest) {
-    Json targets = Json::array();
-    for (const Target& target : playtest.targets()) targets.push_back(describe(target));
-    return {{"scene", scenes::activeName()},          {"frame", gameTime::frame()},
-            {"nodes", World::current().countNodes()}, {"targets", targets},
-            {"sounds", audio::takeStartedClips()},    {"missing", faults::all()}};
-}
-
 Json carryOut(Playtest& playtest, const std::string& command) {
     std::istringstream words(command);
     std::string verb;
@@ -74,7 +58,7 @@ Json carryOut(Playtest& playtest, const std::string& command) {
         playtest.shot(file.substr(0, file.find_last_not_of(" \t\r") + 1));
     } else if (verb == "state") {
         readNumbers(words, 0, "state");
-        return stateOf(playtest);
+        return gameState();
     } else {
         throw std::invalid_argument(fmt::format("unknown command \"{}\"", verb));
     }

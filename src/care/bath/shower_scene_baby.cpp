@@ -5,6 +5,7 @@
 #include "care/bath/shower_scene.h"
 #include "care/bath/wet_look.h"
 #include "engine/base/dice.h"
+#include "engine/base/ranges.h"
 #include "foundations/sound/sound_manager.h"
 
 namespace nursery::Shower {
@@ -16,8 +17,8 @@ std::string playClip(const char* toy) {
 
 /// Whether the clip's toy swims, and so leaves a wake.
 bool swims(const std::string& clip) {
-    return std::ranges::any_of(std::array{"thuyenvit", "rua", "casau", "camap"},
-                               [&](const char* toy) { return clip == playClip(toy); });
+    return ranges::any_of(std::array{"thuyenvit", "rua", "casau", "camap"},
+                          [&](const char* toy) { return clip == playClip(toy); });
 }
 
 } // namespace
@@ -63,14 +64,14 @@ void ShowerScene::babyClipEnded(TrackEntry& entry) {
     } else if (clip == animBabyHairWater[0]) {
         PlayAnim(animBabyHairWater[1], true);
     } else if (clip == animBabySmile || clip == animBabyCottonSmile || clip == animBabyLockUp ||
-               std::ranges::count(animBabyWaterIdle2, clip) > 0) {
+               ranges::count(animBabyWaterIdle2, clip) > 0) {
         PlayIdle(false);
     } else {
         if (clip == animGun)
             boxHandBaby->setActive(false);
         else if (swims(clip))
             effWaterThuyenVit->play();
-        if (std::ranges::any_of(itemPlay, [&](const auto& toy) { return toy && toy->nameAnim == clip; }))
+        if (ranges::any_of(itemPlay, [&](const auto& toy) { return toy && toy->nameAnim == clip; }))
             ChooseOneItemPlay();
     }
 }

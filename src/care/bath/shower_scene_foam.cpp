@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "care/bath/shower_scene.h"
+#include "engine/base/ranges.h"
 #include "foundations/sound/sound_manager.h"
 #include "foundations/ui/ui_progress_bar.h"
 
@@ -10,7 +11,7 @@ namespace nursery::Shower {
 namespace {
 
 bool areSoaped(const ShowerScene::Zones& zones) {
-    return std::ranges::all_of(zones, [](const auto& zone) { return zone->indexCollision > 0; });
+    return ranges::all_of(zones, [](const auto& zone) { return zone->indexCollision > 0; });
 }
 
 void hideBubbles(const ShowerScene::Zones& zones) {

@@ -6,6 +6,7 @@
 #include "care/pyjama/design_name.h"
 #include "care/pyjama/draw_clothes.h"
 #include "engine/base/log.h"
+#include "engine/base/ranges.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
@@ -59,7 +60,7 @@ void DrawClothes::storeNames(const std::vector<std::string>& names) {
 
 void DrawClothes::SetCollectionName(const std::string& name) {
     std::vector<std::string> names = GetCollectionName();
-    if (name.empty() || std::ranges::count(names, name) > 0) return;
+    if (name.empty() || ranges::count(names, name) > 0) return;
     names.push_back(name);
     storeNames(names);
 }
@@ -80,7 +81,7 @@ std::optional<SavedDesign> DrawClothes::loadDesign(const std::string& name) cons
     if (!designName::isValid(name)) return {};
     SavedDesign design{.name = name};
     for (int index = 0; index < partCount; ++index) design.parts[index] = LoadLocalFile(folderOf(name), index);
-    if (std::ranges::count(design.parts, nullptr) > 0) return {};
+    if (ranges::count(design.parts, nullptr) > 0) return {};
     return design;
 }
 
@@ -106,7 +107,7 @@ void DrawClothes::DeleteFile(const std::string& name) {
     // A name with a "/" is a nested folder, so this one may hold another design's.
     const auto liesInside = [this](const std::string& other) { return other.starts_with(idCollection + "/"); };
     const std::filesystem::path folder = folderOf(idCollection);
-    if (std::ranges::none_of(names, liesInside)) {
+    if (ranges::none_of(names, liesInside)) {
         files::removeTree(folder);
     } else {
         for (int index = 0; index < partCount; ++index) files::removeTree(folder / std::to_string(index));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "care/pyjama/wear_sleep_scene.h"
+#include "engine/base/ranges.h"
 #include "engine/base/strings.h"
 #include "engine/ui/layout.h"
 
@@ -39,7 +40,7 @@ void WearSleepGroupItem::InitListYowlItems() {
         cells.push_back(&SpawnItem(item.id, item.icon, itemPrefab));
 
     const TypeWearSleep type = dataItemGroup.typeWearSleep;
-    if (cells.empty() || type == TypeWearSleep::Sticker || std::ranges::count(listTypeOnClicked, type) > 0) return;
+    if (cells.empty() || type == TypeWearSleep::Sticker || ranges::count(listTypeOnClicked, type) > 0) return;
     listTypeOnClicked.push_back(type);
     OnClickItem(dataItemGroup.items.at(0).id, cells.at(0), true);
 }

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "care/sleep/sleep_scene.h"
+#include "engine/base/ranges.h"
 
 namespace nursery::Sleep {
 
 void StepManager::ShowStep() {
     if (currentStep >= std::ssize(stepsObj)) return;
-    const bool isHinted = SleepScene::IsTutorial() || std::ranges::count(indexStepHand, currentStep) > 0;
+    const bool isHinted = SleepScene::IsTutorial() || ranges::count(indexStepHand, currentStep) > 0;
     for (int step = 0; step < std::ssize(stepsObj); ++step) stepsObj[step]->setActive(step == currentStep && isHinted);
     if (currentStep >= 0) currentObjectStep = stepsObj[currentStep];
 }

@@ -3,6 +3,7 @@
 #include "care/wear/baby_wear.h"
 #include "care/wear/wear_scene.h"
 #include "engine/base/log.h"
+#include "engine/base/ranges.h"
 #include "foundations/config/config.h"
 #include "hub/baby/skelo_utils.h"
 #include "hub/picker/zl_lock_item_manager.h"
@@ -105,7 +106,7 @@ void WearScene::TakeOffOnePiece(const std::string& idUI, const std::string& id) 
         else
             WearPartner(clothes.shirt, clothes.shirtId, lastShirtUse);
     }
-    const auto onePiece = std::ranges::find_if(categories(), isOnePiece, &DataWear::idUI);
+    const auto onePiece = ranges::find_if(categories(), isOnePiece, &DataWear::idUI);
     if (onePiece != categories().end()) HideCategory(*onePiece, onePiece->isExtend);
     for (const std::string& slot : lastSlotShirtUse) OnSlot(*baby, slot);
     for (const std::string& slot : lastSlotTrouserUse) OnSlot(*baby, slot);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "care/wear/baby_wear.h"
+#include "engine/base/ranges.h"
 #include "engine/base/strings.h"
 #include "engine/storage/settings.h"
 #include "foundations/config/config.h"
@@ -107,7 +108,7 @@ void WearScene::CheckSpecial() {
 }
 
 int WearScene::GetIndexUI(const std::string& idUI) const {
-    const auto found = std::ranges::find(categories(), idUI, &DataWear::idUI);
+    const auto found = ranges::find(categories(), idUI, &DataWear::idUI);
     return found == categories().end() ? 0 : int(found - categories().begin());
 }
 

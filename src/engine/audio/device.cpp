@@ -174,7 +174,7 @@ VoiceId play(const std::string& clipPath, bool loop, bool streamed, float gain) 
         if (!output->stream || Mix_PlayMusic(output->stream.get(), loop ? -1 : 1) != 0) recordUnreadable(entry->file);
     } else if (const std::string file = entry->file;
                entry->seconds > longestDecodedAtOnce && !output->decoded.contains(file)) {
-        output->decoding.try_emplace(file, [file](std::stop_token) { return decodeVorbis(file, sampleRate); });
+        output->decoding.try_emplace(file, [file](StopToken) { return decodeVorbis(file, sampleRate); });
         output->waiting.push_back({voice, file, loop, gain});
     } else {
         begin(decode(file), voice, loop, gain);

@@ -19,10 +19,10 @@ public:
     /// Without an owner: for a function that holds nothing, or only what outlives the action.
     template <std::invocable<Args...> Function>
     requires(!std::same_as<Function, Action>) Action(Function function)
-        : target_(std::make_shared<Target>(false, nullptr, std::move(function))) {}
+        : target_(std::make_shared<Target>(Target{false, nullptr, std::move(function)})) {}
 
     Action(Ref<Object> owner, std::function<void(Args...)> function)
-        : target_(std::make_shared<Target>(true, std::move(owner), std::move(function))) {}
+        : target_(std::make_shared<Target>(Target{true, std::move(owner), std::move(function)})) {}
 
     /// As in `{this, &EatScene::TouchQuest}`.
     template <class Owner, class Class>

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
+#include "engine/base/charconv.h"
 
 namespace nursery {
 namespace {
@@ -19,7 +19,7 @@ bool isUnreserved(char c) {
 template <class Number, class... Base>
 std::optional<Number> parseExactly(std::string_view text, Base... base) {
     Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base...);
+    const auto [end, error] = fromChars(text.data(), text.data() + text.size(), number, base...);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return number;
 }

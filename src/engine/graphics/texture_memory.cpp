@@ -9,6 +9,7 @@
 
 #include "engine/base/faults.h"
 #include "engine/base/heap.h"
+#include "engine/base/job.h"
 #include "engine/graphics/png_strips.h"
 #include "engine/graphics/texture_storage.h"
 #include "engine/storage/files.h"
@@ -83,8 +84,9 @@ bool suitsAnotherThread(const Texture& texture) {
 
 void startReading(const TexturePtr& texture) {
     if (state().readings.contains(texture)) return;
-    // Where no thread is to be had, the file is read when its pixels are needed.
-    state().readings[texture] = std::async(std::launch::async | std::launch::deferred, prepare, texture->storage());
+    // Where no thread is to be had, the file is read when its pixels are needed. Asking for one there may never return.
+    const auto policy = hasThreads ? std::launch::async | std::launch::deferred : std::launch::deferred;
+    state().readings[texture] = std::async(policy, prepare, texture->storage());
 }
 
 /// A background goes from its file to the bound texture strip by strip, which spares a copy of its size.

@@ -49,7 +49,7 @@ void configure(CURL* transfer, const std::string& address, const Limits& limits,
 }
 
 /// Runs a transfer to its end, or until `stop` is asked for.
-CURLcode perform(CURL* transfer, const std::stop_token& stop) {
+CURLcode perform(CURL* transfer, const StopToken& stop) {
     const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> driver(curl_multi_init(), curl_multi_cleanup);
     if (!driver || curl_multi_add_handle(driver.get(), transfer) != CURLM_OK) return CURLE_FAILED_INIT;
     for (int running = 1; running > 0 && !stop.stop_requested();) {
@@ -63,7 +63,7 @@ CURLcode perform(CURL* transfer, const std::stop_token& stop) {
     return result;
 }
 
-Response get(const std::string& address, const Limits& limits, const std::stop_token& stop) {
+Response get(const std::string& address, const Limits& limits, const StopToken& stop) {
     if (address.empty()) return {.error = "no address"};
     static const bool isReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> transfer(isReady ? curl_easy_init() : nullptr,
@@ -92,7 +92,7 @@ Response get(const std::string& address, const Limits& limits, const std::stop_t
 
 Job<Response> download(std::string address, Limits limits) {
     return Job<Response>(
-        [address = std::move(address), limits](const std::stop_token& stop) { return get(address, limits, stop); });
+        [address = std::move(address), limits](const StopToken& stop) { return get(address, limits, stop); });
 }
 
 } // namespace nursery::http

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <chrono>
-#include <stop_token>
 #include <string>
 
 #include "engine/base/job.h"
+#include "engine/base/stop_token.h"
 
 /// Downloads over http and https, with certificates checked.
 namespace nursery::http {

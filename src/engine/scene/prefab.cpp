@@ -5,7 +5,7 @@
 namespace nursery {
 
 Prefab::Prefab(std::string name, Builder build)
-    : recipe_(std::make_shared<Recipe>(std::move(name), std::move(build))) {}
+    : recipe_(std::make_shared<Recipe>(Recipe{std::move(name), std::move(build)})) {}
 
 Prefab Prefab::load(std::string_view path) {
     Prefab prefab = Catalogue::current().findPrefab(path);

@@ -26,7 +26,9 @@ public:
     }
 
     explicit operator bool() const { return recipe_ != nullptr; }
-    auto operator<=>(const Prefab&) const = default;
+    /// Prefabs are the same when they share their recipe, and ordered by it.
+    bool operator==(const Prefab& other) const { return recipe_ == other.recipe_; }
+    bool operator<(const Prefab& other) const { return recipe_.get() < other.recipe_.get(); }
 
 private:
     struct Recipe {

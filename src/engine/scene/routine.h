@@ -1,9 +1,10 @@
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <memory>
 #include <utility>
+
+#include "engine/base/coroutine.h"
 
 namespace nursery {
 
@@ -34,24 +35,24 @@ struct RoutineRun;
 class [[nodiscard]] Routine {
 public:
     struct promise_type;
-    using Frame = std::coroutine_handle<promise_type>;
+    using Frame = coro::coroutine_handle<promise_type>;
 
     /// Waits for a `Wait`.
-    struct Pause : std::suspend_always {
+    struct Pause : coro::suspend_always {
         Wait wait;
         void await_suspend(Frame frame) const;
     };
 
     /// Runs an inner routine to its end.
-    struct Call : std::suspend_always {
+    struct Call : coro::suspend_always {
         Frame inner;
         Frame await_suspend(Frame outer) const;
         void await_resume() const;
     };
 
     /// Hands back to the routine that waits for this one.
-    struct Return : std::suspend_always {
-        std::coroutine_handle<> await_suspend(Frame frame) const noexcept;
+    struct Return : coro::suspend_always {
+        coro::coroutine_handle<> await_suspend(Frame frame) const noexcept;
     };
 
     struct promise_type {
@@ -60,7 +61,7 @@ public:
         std::exception_ptr error;
 
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
         Return final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }

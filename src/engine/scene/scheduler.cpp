@@ -40,9 +40,9 @@ void Routine::Call::await_resume() const {
     if (inner.promise().error) std::rethrow_exception(inner.promise().error);
 }
 
-std::coroutine_handle<> Routine::Return::await_suspend(Frame frame) const noexcept {
+coro::coroutine_handle<> Routine::Return::await_suspend(Frame frame) const noexcept {
     if (frame.promise().outer) return frame.promise().outer;
-    return std::noop_coroutine();
+    return coro::noop_coroutine();
 }
 
 bool RoutineHandle::isRunning() const {
@@ -55,7 +55,7 @@ void RoutineHandle::stop() const {
 }
 
 RoutineHandle Scheduler::start(Component& owner, RoutineRun::Kind kind, std::string_view name, Routine routine) {
-    const auto run = std::make_shared<RoutineRun>(std::move(routine), &owner, kind, std::string(name));
+    const auto run = std::make_shared<RoutineRun>(RoutineRun{std::move(routine), &owner, kind, std::string(name)});
     run->waiting.promise().run = run.get();
     runs_.push_back(run);
     resume(*run);

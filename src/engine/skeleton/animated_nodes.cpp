@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/ranges.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/skeleton/skeleton_animation.h"
@@ -83,14 +84,14 @@ void AnimatedNodes::pose(const ClipPlayer& player) {
         for (const Wobble& wobble : clip->wobbles) keyed_.push_back(wobble.channel);
     }
     for (const int channel : keyedBefore)
-        if (std::ranges::count(keyed_, channel) == 0) write(channel);
+        if (ranges::count(keyed_, channel) == 0) write(channel);
     for (const int channel : keyed_) write(channel);
 }
 
 void AnimatedNodes::write(int channel) {
     const auto [kind, index, which] = rig_->ownerOf(channel);
     const auto slot =
-        kind == Rig::Owner::Bone ? std::ranges::find(rig_->slots, index, &Slot::bone) - rig_->slots.begin() : index;
+        kind == Rig::Owner::Bone ? ranges::find(rig_->slots, index, &Slot::bone) - rig_->slots.begin() : index;
     if (kind == Rig::Owner::Reach || slot >= std::ssize(targets_) || !targets_[slot].node) return;
     const Target& target = targets_[slot];
     Node& node = *target.node;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/base/ranges.h"
 #include "engine/scene/node.h"
 #include "engine/skeleton/animated_nodes.h"
 #include "engine/skeleton/stepping.h"
@@ -59,8 +60,7 @@ void Animator::advance(float seconds) {
     const RigPtr rig = player_.rig();
     if (!rig) return;
     if (!nodes_) nodes_ = std::make_unique<AnimatedNodes>(rig, node());
-    const auto due =
-        std::ranges::find_if(rig->transitions, [this](const auto& transition) { return isDue(transition); });
+    const auto due = ranges::find_if(rig->transitions, [this](const auto& transition) { return isDue(transition); });
     if (due != rig->transitions.end()) {
         triggers_.erase(due->trigger);
         enter(due->to, due->mix);
@@ -96,13 +96,13 @@ bool Animator::isDue(const rigs::Transition& transition) const {
     if (transition.from.empty() && transition.trigger.empty() && player_.isPlaying(transition.to)) return false;
     const TrackEntry* entry = player_.current();
     if (entry && entry->trackTime < transition.exit * entry->duration()) return false;
-    return std::ranges::all_of(transition.values,
-                               [this](const auto& value) { return getInteger(value.first) == value.second; });
+    return ranges::all_of(transition.values,
+                          [this](const auto& value) { return getInteger(value.first) == value.second; });
 }
 
 bool Animator::isParameter(std::string_view name) const {
     const auto names = [name](const rigs::Transition& way) { return way.trigger == name || way.values.contains(name); };
-    return player_.rig() && std::ranges::any_of(player_.rig()->transitions, names);
+    return player_.rig() && ranges::any_of(player_.rig()->transitions, names);
 }
 
 } // namespace nursery

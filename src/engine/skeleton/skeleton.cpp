@@ -6,6 +6,7 @@
 #include <numeric>
 #include <utility>
 
+#include "engine/base/ranges.h"
 #include "engine/graphics/batch.h"
 #include "engine/skeleton/data/bone_solver.h"
 
@@ -69,12 +70,12 @@ std::vector<std::string> Skeleton::skinNames() const {
 }
 
 bool Skeleton::hasSkin(std::string_view skin) const {
-    return std::ranges::count(skinNames(), skin) > 0;
+    return ranges::count(skinNames(), skin) > 0;
 }
 
 void Skeleton::setSkin(std::string_view name) {
     if (!rig_ || name == skinName()) return;
-    const auto skin = std::ranges::find(rig_->skins, name, &rigs::Skin::name);
+    const auto skin = ranges::find(rig_->skins, name, &rigs::Skin::name);
     if (skin == rig_->skins.end()) return report("skin", name);
     const rigs::Skin& old = rig_->skins[std::exchange(skin_, int(skin - rig_->skins.begin()))];
     stale_ = true;
@@ -188,9 +189,9 @@ void Skeleton::drawSlots(Batch& batch, const Affine& toWorld, Color tint, std::s
     const auto placeOf = [&](int slot) { return pose_[rig_->channel(slot, rigs::Order)]; };
     std::vector<int> order(slots_.size());
     std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, {}, placeOf);
-    const auto first = from.empty() ? order.begin() : std::ranges::find(order, slotIndex(from));
-    const auto end = until.empty() ? order.end() : std::ranges::find(order, slotIndex(until));
+    ranges::stable_sort(order, {}, placeOf);
+    const auto first = from.empty() ? order.begin() : ranges::find(order, slotIndex(from));
+    const auto end = until.empty() ? order.end() : ranges::find(order, slotIndex(until));
 
     int mask = -1;
     for (auto slot = first; slot < end; ++slot) {
@@ -285,7 +286,7 @@ void Skeleton::checkAttachments() {
         for (int slot = 0; slot < std::ssize(slots_); ++slot) setupAttachment(slot);
     }
     for (const rigs::Clip* clip : clipsInPlay()) {
-        if (std::ranges::count(checked_, clip) > 0) continue;
+        if (ranges::count(checked_, clip) > 0) continue;
         checked_.push_back(clip);
         for (const rigs::Curve& curve : clip->curves) {
             const Rig::Owner owner = rig_->ownerOf(curve.channel);

@@ -73,7 +73,7 @@ std::vector<Entry> checkedEntries(zip_t* zip) {
     return entries;
 }
 
-void extract(zip_t* zip, const Entry& entry, const fs::path& target, const std::stop_token& stop) {
+void extract(zip_t* zip, const Entry& entry, const fs::path& target, const StopToken& stop) {
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> source(zip_fopen_index(zip, entry.index, 0), zip_fclose);
     require(source != nullptr, "an entry cannot be opened");
     std::ofstream output(target, std::ios::binary);
@@ -93,7 +93,7 @@ void extract(zip_t* zip, const Entry& entry, const fs::path& target, const std::
 
 } // namespace
 
-void unpack(const fs::path& file, const fs::path& folder, const std::stop_token& stop) {
+void unpack(const fs::path& file, const fs::path& folder, const StopToken& stop) {
     const fs::path draft = files::draftFor(folder);
     try {
         const Zip zip(zip_open(file.c_str(), ZIP_RDONLY, nullptr), zip_discard);

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <stop_token>
+
+#include "engine/base/stop_token.h"
 
 /// Zip archives. Any thread may use them.
 namespace nursery::archive {
@@ -14,6 +15,6 @@ inline constexpr std::uint64_t largestContent = 100 << 20;
 /// earlier ones as they were. It refuses an archive that is damaged, holds an
 /// absolute path, a ".." step or a link, or unpacks to too much. Throws std::runtime_error with the file and the
 /// reason.
-void unpack(const std::filesystem::path& file, const std::filesystem::path& folder, const std::stop_token& stop = {});
+void unpack(const std::filesystem::path& file, const std::filesystem::path& folder, const StopToken& stop = {});
 
 } // namespace nursery::archive

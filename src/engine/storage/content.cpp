@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/base/faults.h"
+#include "engine/base/ranges.h"
 
 namespace nursery::content {
 namespace {
@@ -107,14 +108,6 @@ std::vector<std::string> pathsStartingWith(Kind kind, const std::string& prefix)
 
 } // namespace
 
-fs::path locate() {
-    std::error_code unknown;
-    const fs::path prefix = fs::read_symlink("/proc/self/exe", unknown).parent_path().parent_path();
-    // A build folder holds the content that it baked; an installed game has it below its prefix.
-    const bool inBuildTree = fs::exists(prefix / "CMakeCache.txt", unknown);
-    return inBuildTree ? prefix / "content" : prefix / "share/nursery/content";
-}
-
 void open(const fs::path& folder) {
     const fs::path file = folder / "index.json";
     try {
@@ -168,7 +161,7 @@ std::vector<std::string> list(Kind kind, std::string_view resourceFolder) {
     if (!prefix.empty() && !prefix.ends_with('/')) prefix += '/';
     std::vector<std::string> paths = pathsStartingWith(kind, prefix);
     std::erase_if(paths, [&](const std::string& path) { return path.find('/', prefix.size()) != path.npos; });
-    std::ranges::stable_sort(paths, {}, naturalKey);
+    ranges::stable_sort(paths, {}, naturalKey);
     return paths;
 }
 

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <string>
 
+#include "engine/storage/persist.h"
+
 namespace nursery::files {
 namespace {
 
@@ -67,7 +69,10 @@ bool write(const fs::path& file, std::string_view bytes) {
     const int descriptor = openDraft(file, draft);
     if (descriptor < 0) return false;
     const bool written = writeAll(descriptor, bytes);
-    if (::close(descriptor) == 0 && written && std::rename(draft.c_str(), file.c_str()) == 0) return true;
+    if (::close(descriptor) == 0 && written && std::rename(draft.c_str(), file.c_str()) == 0) {
+        persist::changed();
+        return true;
+    }
     fs::remove(draft, ignored);
     return false;
 }
@@ -79,15 +84,17 @@ bool exists(const fs::path& path) {
 
 bool removeTree(const fs::path& path) {
     std::error_code error;
-    fs::remove_all(path, error);
+    if (fs::remove_all(path, error) > 0) persist::changed();
     return !error;
 }
 
 bool replaceFolder(const fs::path& target, const fs::path& replacement) {
+#ifdef RENAME_EXCHANGE
     if (::renameat2(AT_FDCWD, replacement.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
         removeTree(replacement);
         return true;
     }
+#endif
     // There is nothing to exchange with, or the file system cannot exchange.
     const fs::path former = fs::path(target) += ".former";
     removeTree(former);
@@ -97,6 +104,7 @@ bool replaceFolder(const fs::path& target, const fs::path& replacement) {
         return false;
     }
     removeTree(former);
+    persist::changed();
     return true;
 }
 

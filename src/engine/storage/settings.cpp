@@ -98,8 +98,7 @@ struct Store {
             framesUnsaved = 0;
         }
         if (!std::exchange(saveIsDue, false) || !std::exchange(changed, false) || file.empty()) return;
-        writer.emplace(
-            [file = file, values = values](const std::stop_token&) { return files::write(file, toText(values)); });
+        writer.emplace([file = file, values = values](const StopToken&) { return files::write(file, toText(values)); });
     }
 
     ~Store() { save(); }

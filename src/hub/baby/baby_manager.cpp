@@ -4,6 +4,7 @@
 
 #include "engine/base/dice.h"
 #include "engine/base/log.h"
+#include "engine/base/ranges.h"
 #include "engine/base/strings.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
@@ -36,7 +37,7 @@ const std::vector<AudioType> voices[] = {
 bool isReaction(std::string_view animName) {
     for (const Zone zone : {Zone::FOOT, Zone::HAND, Zone::BELLY, Zone::HEAD})
         for (const bool isOneYearOld : {true, false})
-            if (std::ranges::count(BabyConfig::touchReactions(zone, isOneYearOld), animName) > 0) return true;
+            if (ranges::count(BabyConfig::touchReactions(zone, isOneYearOld), animName) > 0) return true;
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/dice.h"
+#include "engine/base/ranges.h"
 #include "engine/base/strings.h"
 #include "engine/scene/node.h"
 #include "foundations/config/config.h"
@@ -32,7 +33,7 @@ Requests shuffledRequests(const ConfigBabyOrder& all) {
 }
 
 void deal(Requests& requests, BabyManager& baby) {
-    const auto first = std::ranges::find_if(requests, [&](const ConfigBabyOrderInfo* request) {
+    const auto first = ranges::find_if(requests, [&](const ConfigBabyOrderInfo* request) {
         return Config::isOneYearOld(baby.babyType) || request->suits(baby.babyType);
     });
     if (first == requests.end()) return baby.SetIdle();
@@ -81,7 +82,7 @@ Routine MenuScene::TestQuest() {
 
 void MenuScene::ShowUnfinishedRequest() {
     if (Config::isCompleteQuestTemp) return;
-    const auto sad = std::ranges::find(listBabys, Config::currBabyType, [](auto& baby) { return baby->babyType; });
+    const auto sad = ranges::find(listBabys, Config::currBabyType, [](auto& baby) { return baby->babyType; });
     if (sad == listBabys.end()) return;
     (*sad)->PlayQuestAnim(Config::GAME_SCENE::Diaper);
     SoundManager::Ins().PlaySoundOneTime(AudioType::PlayInSide_sad2, "PlayInSide");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/base/ranges.h"
 #include "play/room/play_in_site_scene.h"
 #include "play/room/room_sounds.h"
 
@@ -25,7 +26,7 @@ void ConnectNumberControl::SpawnNumber() {
 }
 
 Sprite ConnectNumberControl::FindNumber(const std::string& id) const {
-    const auto found = std::ranges::find(dataNumber, id, &DataNumberConnect::id);
+    const auto found = ranges::find(dataNumber, id, &DataNumberConnect::id);
     if (found != dataNumber.end()) return found->icon;
     logger::debug("Not found number id={}", id);
     return dataNumber.at(0).icon;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/ranges.h"
 #include "foundations/utils/utils.h"
 #include "play/room/play_in_site_scene.h"
 
@@ -32,7 +33,7 @@ void TrainItem::Init() {
 }
 
 void TrainItem::CheckWin(const Action<>& onStart, Action<> complete) {
-    if (!std::ranges::all_of(peaces, [](const auto& silhouette) { return silhouette->isComplete; })) return;
+    if (!ranges::all_of(peaces, [](const auto& silhouette) { return silhouette->isComplete; })) return;
     onStart();
     PlayInSiteScene::Ins->gameState = GameState::Win;
     Move(std::move(complete));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/dice.h"
+#include "engine/base/ranges.h"
 #include "engine/base/strings.h"
 #include "engine/input/pointer.h"
 #include "engine/ui/ui.h"
@@ -68,7 +69,7 @@ void PlayInSiteScene::StartGame(int id) {
     backBtn->node().setActive(false);
     btnBack->node().setActive(true);
     parentItem->setBool("out", true);
-    const auto board = std::ranges::find_if(miniGameControls, [id](const auto& game) { return game->idGame == id; });
+    const auto board = ranges::find_if(miniGameControls, [id](const auto& game) { return game->idGame == id; });
     if (board == miniGameControls.end()) return;
     currentMiniGame = *board;
     currentMiniGame->StartGame();
@@ -121,8 +122,7 @@ void PlayInSiteScene::ChooseHairpin(bool isChoose) {
 
 void PlayInSiteScene::onBabyComplete(TrackEntry& entry) {
     const std::string& name = entry.name;
-    if (name == clappingAnim || name == shakeHeadAnim || std::ranges::count(happyAnim, name) ||
-        std::ranges::count(sadAnim, name))
+    if (name == clappingAnim || name == shakeHeadAnim || ranges::count(happyAnim, name) || ranges::count(sadAnim, name))
         PlayBabyIdle();
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/dice.h"
+#include "engine/base/ranges.h"
 #include "engine/tween/tween.h"
 
 namespace nursery::Nuvo {
@@ -64,7 +65,7 @@ void deal(const ItemNumbers& slots, std::vector<std::string>& names,
 }
 
 bool areAllPlaced(const ItemNumbers& slots) {
-    return std::ranges::none_of(slots, [](const auto& slot) { return slot->hasIcon(); });
+    return ranges::none_of(slots, [](const auto& slot) { return slot->hasIcon(); });
 }
 
 } // namespace nursery::Nuvo

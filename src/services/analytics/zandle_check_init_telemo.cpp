@@ -33,7 +33,7 @@ void ZandleCheckInitTelemo::onDestroy() {
 }
 
 void ZandleCheckInitTelemo::CheckInitTelemo() {
-    check_.emplace([this, &analytics = Analytics::current()](const std::stop_token&) {
+    check_.emplace([this, &analytics = Analytics::current()](const StopToken&) {
         const Status status = checkAndFix(analytics);
         IsInitialized(status == Status::Available);
         if (status == Status::Available) {

@@ -18,7 +18,7 @@ constexpr http::Limits versionLimits{1 << 10, std::chrono::seconds(60)};
 constexpr http::Limits archiveLimits{archive::largestContent + (4 << 20), std::chrono::minutes(15)};
 
 /// Gives what went wrong, or the empty text.
-std::string install(const std::string& bytes, const std::filesystem::path& folder, const std::stop_token& stop) {
+std::string install(const std::string& bytes, const std::filesystem::path& folder, const StopToken& stop) {
     const auto file = folder / "moreGames.zip";
     if (!files::write(file, bytes)) return file.string() + " cannot be written";
     logger::debug("Downloaded resource to: {}", file.string());
@@ -33,7 +33,7 @@ std::string install(const std::string& bytes, const std::filesystem::path& folde
 }
 
 Job<std::string> beginInstall(std::string bytes) {
-    return Job<std::string>([bytes = std::move(bytes), folder = dataFolder::path()](const std::stop_token& stop) {
+    return Job<std::string>([bytes = std::move(bytes), folder = dataFolder::path()](const StopToken& stop) {
         return install(bytes, folder, stop);
     });
 }

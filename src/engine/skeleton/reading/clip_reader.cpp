@@ -1,9 +1,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <set>
 
+#include "engine/base/charconv.h"
 #include "engine/skeleton/reading/pose_reader.h"
 
 namespace nursery::rigs {
@@ -17,7 +17,7 @@ float timeOf(const Place& member) {
     const std::string& text = member.key();
     float time = -1;
     const char* end = text.data() + text.size();
-    if (std::from_chars(text.data(), end, time).ptr != end || !(time >= 0 && time <= longest))
+    if (fromChars(text.data(), end, time).ptr != end || !(time >= 0 && time <= longest))
         member.fail("expected a time in seconds");
     return time;
 }

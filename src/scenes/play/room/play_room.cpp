@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/ranges.h"
 #include "engine/tween/tween.h"
 #include "hub/baby/baby_config.h"
 #include "play/room/item_gift_in_site.h"
@@ -167,7 +168,7 @@ Nuvo::ItemGiftInSite& addSurprise(Node& root) {
 
 ItemInSite& findToy(const Node& root, Toy id) {
     const auto toys = root.getAllInChildren<ItemInSite>();
-    return **std::ranges::find(toys, int(id), &ItemInSite::id);
+    return **ranges::find(toys, int(id), &ItemInSite::id);
 }
 
 /// What some toys do besides their reaction.

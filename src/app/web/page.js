@@ -1,0 +1,66 @@
+// The page around the game: the loading picture, touches that stay in the game, sound started by the first touch,
+// full screen on the first touch, the offline copy, and the state for tests.
+"use strict";
+var Module = {
+  canvas: document.getElementById("canvas"),
+  noExitRuntime: true,
+  bytesLoaded: 0,
+  setStatus: function (text) {
+    // Emscripten reports "Downloading data... (loaded/total)".
+    var parts = /\((\d+)\/(\d+)\)/.exec(text);
+    if (parts) {
+      Module.bytesLoaded = +parts[1];
+      document.getElementById("fill").style.width = (100 * parts[1] / parts[2]) + "%";
+    }
+  },
+  onGameStarted: function () {
+    document.getElementById("loading").remove();
+    window.nursery.started = performance.now();
+    // Only now, so that keeping the offline copy does not slow the first visit's download.
+    if ("serviceWorker" in navigator && location.protocol !== "file:")
+      navigator.serviceWorker.register("service-worker.js").catch(function () {});
+  },
+  onGameFailed: function (reason) {
+    window.nursery.failure = reason;
+  },
+};
+
+window.nursery = {
+  // The same JSON as playtest's "state".
+  state: function () {
+    var pointer = Module._nursery_state();
+    var text = Module.UTF8ToString(pointer);
+    Module._free(pointer);
+    return JSON.parse(text);
+  },
+};
+
+(function () {
+  var canvas = Module.canvas;
+  // No scrolling, zooming, selecting, menus or pull-to-refresh: every touch is the game's.
+  ["touchstart", "touchmove", "touchend", "gesturestart", "contextmenu", "dblclick", "selectstart"].forEach(
+    function (name) {
+      document.addEventListener(name, function (event) { if (event.cancelable) event.preventDefault(); },
+        { passive: false });
+    });
+
+  // Browsers start sound only after a touch; the first one also asks for the whole screen.
+  var first = true;
+  function wake() {
+    var sdl = Module.SDL2;
+    if (sdl && sdl.audioContext && sdl.audioContext.state === "suspended") sdl.audioContext.resume();
+    if (first) {
+      first = false;
+      var full = document.documentElement.requestFullscreen;
+      if (full && matchMedia("(pointer: coarse)").matches) full.call(document.documentElement).catch(function () {});
+    }
+  }
+  ["pointerdown", "touchstart", "keydown"].forEach(function (name) {
+    window.addEventListener(name, wake, { capture: true });
+  });
+
+  // A tab that goes away writes its data folder first.
+  function save() { if (Module.dataFolder) Module.dataFolder.save(); }
+  window.addEventListener("pagehide", save);
+  document.addEventListener("visibilitychange", function () { if (document.hidden) save(); });
+})();
