@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "bench/scene_costs.h"
 #include "bench/whole_program.h"
@@ -88,6 +89,9 @@ int main(int argc, char** argv) try {
         return 0;
     }
     const std::vector<std::string> scenes = only.empty() ? allScenes() : std::vector{only};
+    // A shot is written only into a folder that is there, so the folder asked for is made first.
+    std::error_code ignored;
+    if (!shots.empty()) std::filesystem::create_directories(shots, ignored);
     if (!noTable) printTable(scenes, size.value_or(options.size), shots);
     if (!noProgram && only.empty() && noTable) {
         bench::reportStart();
