@@ -6,7 +6,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(realpath -m "$1")
 prefix=$root/prefix
-mkdir -p "$prefix/.built" "$root/work" "$root/logs"
+mkdir -p "$prefix/.built" "$prefix/include" "$prefix/lib/pkgconfig" "$root/work" "$root/logs"
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
 declare -A folder version
