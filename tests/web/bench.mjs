@@ -61,9 +61,14 @@ try {
   const opened = Date.now();
   await page.send("Page.navigate", { url: server.url });
   await stateWhen(page, () => true);
-  const firstPicture = server.bytes;
+  // What had come in whole when the game started; the rest of the content is asked for only after that.
+  const firstPicture = await page.evaluate(`performance.getEntries().filter((entry) => entry.responseEnd &&
+    entry.responseEnd <= window.nursery.started).reduce((sum, entry) => sum + entry.encodedBodySize, 0)`);
   const title = await stateWhen(page, (s) => s.targets.some((t) => t.name === "play"));
   const toTitle = (Date.now() - opened) / 1000;
+  // From the moment that the first package of the content had come in whole.
+  const afterContent = await page.evaluate(`(performance.now() - performance.getEntriesByType("resource")
+    .find((entry) => entry.name.endsWith("/first.data")).responseEnd) / 1000`);
   const onTitle = await measure(page);
   const play = title.targets.find((t) => t.name === "play");
   await page.tap(play.rect[0] + play.rect[2] / 2, play.rect[1] + play.rect[3] / 2);
@@ -71,6 +76,7 @@ try {
   const onHub = await measure(page);
   console.log("browser (Chromium, software WebGL)");
   console.log(`  to the title after opening the page  ${toTitle.toFixed(2)} s`);
+  console.log(`  to the title after the content came   ${afterContent.toFixed(2)} s`);
   console.log(`  downloaded before the first picture  ${(firstPicture / 1e6).toFixed(1)} MB`);
   console.log(`  title                                ${onTitle.fps.toFixed(1)} frames/s, ${onTitle.cores.toFixed(2)} cores`);
   console.log(`  hub                                  ${onHub.fps.toFixed(1)} frames/s, ${onHub.cores.toFixed(2)} cores`);

@@ -1,11 +1,12 @@
 // The browser build's content in packages: the title comes before the later packages, and an activity entered while
 // its packages are held back waits for them behind the overlay and then opens, with nothing missing.
-//   node --experimental-websocket packages.mjs SITE
-import { readFileSync } from "node:fs";
+//   node --experimental-websocket packages.mjs SITE [SCREENSHOT_FOLDER]
+import { readFileSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { launch, serve } from "./devtools.mjs";
 
 const site = resolve(process.argv[2] || "build/web");
+const shots = process.argv[3];
 const listing = JSON.parse(readFileSync(join(site, "packages.json"), "utf8"));
 const server = await serve(site);
 const page = await launch();
@@ -31,6 +32,12 @@ async function waitFor(what, test, seconds = 120) {
   }
   check(what, false, JSON.stringify(await state())?.slice(0, 400) + "\n" + page.console.slice(-20).join("\n"));
   throw new Error("gave up waiting for " + what);
+}
+
+async function shot(name) {
+  if (!shots) return;
+  const { data } = await page.send("Page.captureScreenshot", { format: "png" });
+  writeFileSync(join(shots, name + ".png"), Buffer.from(data, "base64"));
 }
 
 async function tap(rect) {
@@ -68,6 +75,7 @@ try {
   }
   check("the activity waits for its packages", listing.scenes[scene]?.length > 0, scene);
   await pause(3);
+  await shot("waiting");
   s = await state();
   check("the hub stays behind the overlay while they are held", s.scene === "Menu", s.scene);
   check("no content is missing while they are held", s.missing.length === 0, JSON.stringify(s.missing));
@@ -89,6 +97,7 @@ try {
   check("it opened before every package had come", left.length > 0);
   check("all that it needs had come", listing.scenes[scene].every((name) => !left.includes(name)), left.join(" "));
   await pause(2);
+  await shot("arrived");
   s = await state();
   check("no content is missing in the activity", s.missing.length === 0, JSON.stringify(s.missing));
 } catch (error) {

@@ -12,6 +12,7 @@ waits for every package.
 
 OUT receives packages.json and one NAME.data for each package, its files laid end to end.
 """
+import hashlib
 import json
 import os
 import re
@@ -64,15 +65,29 @@ def main(content, playtest, out):
         files, sounds = opened
         return {f for f in files if f in folder_of_file} | {file_of_clip[s] for s in sounds if s in file_of_clip}
 
-    # The game as it starts: the loading scene, the title, and the hub after the play button.
-    start = ["wait 3", "shot SHOT", "wait 5", "shot SHOT", "state", "down 650 490", "up", "wait 5", "shot SHOT",
-             "state", "wait 5", "shot SHOT", "state"]
-    scene = ["wait 1", "shot SHOT", "state", "wait 4", "shot SHOT", "state"]
+    # The game as it starts: the loading scene, the title and the hub after the play button, drawn often enough to
+    # catch the overlay between them. It has the coarse backgrounds, which stand in for the fine ones until they come.
+    def watch(seconds, every=0.25):
+        return ["wait {}".format(every), "shot SHOT", "state"] * int(seconds / every)
+    start = watch(8) + ["down 650 490", "up"] + watch(10)
+    scene = watch(5, 0.5)
     runs = [start] + [scene] * (len(SCENES) * len(BABIES))
     arguments = [[]] + [["--scene", name, "--baby", baby] for name in SCENES for baby in BABIES]
-    with ThreadPoolExecutor(max_workers=max(1, (os.cpu_count() or 2) // 2)) as pool:
-        opened = list(pool.map(lambda commands, given: files_of(play(playtest, content, commands, given)), runs,
-                               arguments))
+    # Kept beside the content, for as long as the content and the game are the same.
+    digest = hashlib.sha256(open(os.path.join(content, "index.json"), "rb").read() + open(playtest, "rb").read())
+    kept = os.path.join(os.path.dirname(os.path.abspath(content)), "web-packages-trace.json")
+    try:
+        trace = json.load(open(kept))
+        opened = [set(files) for files in trace["opened"]] if trace["key"] == digest.hexdigest() else None
+    except (OSError, ValueError, KeyError):
+        opened = None
+    if opened is None:
+        with ThreadPoolExecutor(max_workers=max(1, (os.cpu_count() or 2) // 2)) as pool:
+            opened = list(pool.map(lambda commands, given: files_of(play(playtest, content, commands, given)), runs,
+                                   arguments))
+        with open(kept + ".new", "w") as file:
+            json.dump({"key": digest.hexdigest(), "opened": [sorted(files) for files in opened]}, file)
+        os.replace(kept + ".new", kept)
 
     # The first package holds what the start opened, the index and the fonts, whichever language is chosen; the rest
     # of a folder is a package of its own.
@@ -86,7 +101,7 @@ def main(content, playtest, out):
     # may read later. The baby's rig, which every folder extends, is all in the first package.
     needs = {name: [] for name in STARTING_SCENES}
     for (_, name, _, _), found in zip(arguments[1:], opened[1:]):
-        folders = {folder_of_file[f] for f in found if f not in rigs or f not in opened[0]}
+        folders = {folder_of_file[f] for f in found if f not in rigs or f not in members[FIRST]}
         needs[name] = sorted(set(needs.get(name, [])) | folders & members.keys() - {FIRST})
 
     # The rest of what the start read from comes first, then the scenes' packages in the order of the scenes, and

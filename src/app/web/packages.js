@@ -14,10 +14,17 @@
     return listing.packages.find(function (item) { return item.name === name; });
   }
 
-  // The package's bytes; a failed download is tried again a little later, for as long as it takes.
+  // The package's bytes; a failed download is tried again a little later, for as long as it takes. Only with
+  // `progress` are they read piece by piece, which costs the page's thread more.
   function download(item, progress) {
     return fetch(item.file).then(function (response) {
       if (!response.ok) throw new Error(item.file + ": " + response.status);
+      if (!progress) {
+        return response.arrayBuffer().then(function (buffer) {
+          if (buffer.byteLength !== item.bytes) throw new Error(item.file + " is cut short");
+          return new Uint8Array(buffer);
+        });
+      }
       var reader = response.body.getReader();
       var bytes = new Uint8Array(item.bytes), at = 0;
       function more() {
@@ -28,7 +35,7 @@
           }
           bytes.set(part.value, at);
           at += part.value.length;
-          if (progress) progress(at / item.bytes);
+          progress(at / item.bytes);
           return more();
         });
       }
