@@ -1,5 +1,6 @@
-// The browser build's content in packages: the title comes before the later packages, and an activity entered while
-// its packages are held back waits for them behind the overlay and then opens, with nothing missing.
+// The browser build's content in packages: the title comes before the later packages, an activity entered while its
+// packages are held back waits for them behind the overlay and then opens with nothing missing, and once all have
+// come the page plays offline.
 //   node --experimental-websocket packages.mjs SITE [SCREENSHOT_FOLDER]
 import { readFileSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
@@ -47,9 +48,10 @@ async function tap(rect) {
 // Every package but the first is held at the browser until it is let go.
 const held = [];
 const later = listing.packages.slice(1).map((item) => item.file);
+let holding = true;
 page.on["Fetch.requestPaused"] = (request) => {
   const file = new URL(request.request.url).pathname.slice(1);
-  later.includes(file) ? held.push({ file, id: request.requestId })
+  holding && later.includes(file) ? held.push({ file, id: request.requestId })
     : page.send("Fetch.continueRequest", { requestId: request.requestId });
 };
 
@@ -100,6 +102,27 @@ try {
   await shot("arrived");
   s = await state();
   check("no content is missing in the activity", s.missing.length === 0, JSON.stringify(s.missing));
+
+  // The rest comes, the service worker keeps it all, and without a network a reload finds the game whole.
+  holding = false;
+  for (const request of held.splice(0)) await page.send("Fetch.continueRequest", { requestId: request.id });
+  const kept = await page.evaluate(`(async () => {
+    for (let tries = 0; tries < 600 && Module.contentPackages.pending().length; ++tries)
+      await new Promise((later) => setTimeout(later, 100));
+    const worker = await navigator.serviceWorker.ready;
+    for (let tries = 0; tries < 600 && !worker.active; ++tries) await new Promise((later) => setTimeout(later, 100));
+    const names = await caches.keys();
+    return names.length ? (await (await caches.open(names[0])).keys()).map((request) => request.url) : [];
+  })()`);
+  const missingOffline = listing.packages.filter((item) => !kept.some((url) => url.endsWith("/" + item.file)));
+  check("the offline copy holds every package", missingOffline.length === 0, missingOffline.map((item) => item.file));
+  await page.send("Network.enable");
+  await page.send("Network.emulateNetworkConditions",
+    { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  await page.send("Page.reload", {});
+  s = await waitFor("the title without a network", (s) => target(s, "play"));
+  for (let tries = 0; tries < 40 && (await pending()).length; ++tries) await pause(0.25);
+  check("every package comes from the offline copy", (await pending()).length === 0, (await pending()).join(" "));
 } catch (error) {
   check("the packages' walkthrough", false, error.stack);
 } finally {
