@@ -4,11 +4,11 @@
     packages.py CONTENT PLAYTEST OUT
 
 Each content file belongs to the package that the bake marked it with: the folder of its source, such as "care/bath".
-The packages that the first picture, the title and the hub open make the first package, with the index and the
-fonts; the page downloads it before the game starts and the others after, in the order of the scenes below. What a
-scene opens is found by playing it: PLAYTEST runs it without a display, and the files that it reads and the sounds that
-it plays name the packages that must be there before the page lets the scene open. A scene that was never played
-waits for every package.
+The files that the start (the first picture, the title and the hub) opens make the first package, with the index, the
+fonts and the rigs; the page downloads it before the game starts and the others after, in the order of the scenes
+below. What a run opens is found by playing it: PLAYTEST runs it without a display under strace, and the files that it
+reads and the sounds that it plays name the packages that must be there before the page lets a scene open. A scene
+that was never played waits for every package.
 
 OUT receives packages.json and one NAME.data for each package, its files laid end to end.
 """
@@ -89,19 +89,19 @@ def main(content, playtest, out):
             json.dump({"key": digest.hexdigest(), "opened": [sorted(files) for files in opened]}, file)
         os.replace(kept + ".new", kept)
 
-    # The first package holds what the start opened, the index and the fonts, whichever language is chosen; the rest
-    # of a folder is a package of its own.
+    # The first package holds what the start opened, the index, the fonts, whichever language is chosen, and every rig,
+    # as a scene reads a rig whole while it is built, and they are small; the rest of a folder is a package of its own.
     members = {FIRST: []}
     for root, _, names in os.walk(content):
         for name in names:
             path = os.path.relpath(os.path.join(root, name), content)
-            first = path in opened[0] or path not in folder_of_file
+            first = path in opened[0] or path in rigs or path not in folder_of_file
             members.setdefault(FIRST if first else folder_of_file[path], []).append(path)
     # A scene needs the packages of every folder that it was seen to read from: its files there, and those that it
-    # may read later. The baby's rig, which every folder extends, is all in the first package.
+    # may read later. The rigs are all in the first package, and every folder extends the baby's.
     needs = {name: [] for name in STARTING_SCENES}
     for (_, name, _, _), found in zip(arguments[1:], opened[1:]):
-        folders = {folder_of_file[f] for f in found if f not in rigs or f not in members[FIRST]}
+        folders = {folder_of_file[f] for f in found if f not in rigs}
         needs[name] = sorted(set(needs.get(name, [])) | folders & members.keys() - {FIRST})
 
     # The rest of what the start read from comes first, then the scenes' packages in the order of the scenes, and
