@@ -66,9 +66,10 @@ try {
     entry.responseEnd <= window.nursery.started).reduce((sum, entry) => sum + entry.encodedBodySize, 0)`);
   const title = await stateWhen(page, (s) => s.targets.some((t) => t.name === "play"));
   const toTitle = (Date.now() - opened) / 1000;
-  // From the moment that the first package of the content had come in whole.
-  const afterContent = await page.evaluate(`(performance.now() - performance.getEntriesByType("resource")
-    .find((entry) => entry.name.endsWith("/first.data")).responseEnd) / 1000`);
+  // From the moment that the content which the game starts with had come in whole.
+  const afterContent = await page.evaluate(`(performance.now() - Math.max(...performance.getEntriesByType("resource")
+    .filter((entry) => entry.name.endsWith(".data") && entry.responseEnd <= window.nursery.started)
+    .map((entry) => entry.responseEnd))) / 1000`);
   const onTitle = await measure(page);
   const play = title.targets.find((t) => t.name === "play");
   await page.tap(play.rect[0] + play.rect[2] / 2, play.rect[1] + play.rect[3] / 2);
