@@ -166,6 +166,26 @@ TEST_F(Drawing, ThinLinesAverageOutWhenDrawnSmall) {
     expectFrame(points);
 }
 
+TEST_F(Drawing, APictureDrawnAboutItsSizeOrLargerLooksAsIfReadWithItsSmallerCopies) {
+    // Fine detail, which shows at once which copy is read and how.
+    const TexturePtr noise = Texture::create(97, 61);
+    std::uint32_t seed = 7;
+    const auto next = [&] { return float((seed = seed * 1664525 + 1013904223) >> 24) / 255; };
+    for (int y = 0; y < noise->height(); ++y)
+        for (int x = 0; x < noise->width(); ++x) noise->setPixel(x, y, {next(), next(), next(), next()});
+    int count = 0;
+    for (const float scale : {0.4f, 0.6f, 0.78f, 1.0f, 1.25f, 2.0f}) {
+        for (const float rotation : {0.0f, 30.0f}) {
+            SpriteRenderer& sprite =
+                place(root, Sprite::of(noise), {float(count % 6) * 2.2f - 5.5f, count / 6 * 3 - 1.5f});
+            sprite.node().scale = Vec2(scale, scale * (rotation ? 1.1f : 1));
+            sprite.node().rotation = rotation;
+            ++count;
+        }
+    }
+    EXPECT_EQ(bytesUnlikeAWholeRedraw(), 0);
+}
+
 TEST_F(Drawing, InterleavedTexturesShareTheirCalls) {
     place(root, striped({black}, {16, 10}));
     std::vector<Sprite> pages;

@@ -157,7 +157,7 @@ bool Display::drawFrame(Target& target, Redraw redraw) {
                                         : std::vector{whole};
     drawCalls_ = 0;
     for (const Rect& area : areas) {
-        batch_->begin(framing.viewport, framing.view, camera.background, area);
+        batch_->begin(framing.viewport, framing.view, camera.background, area, redraw == Redraw::Whole);
         list_.replay(*batch_, area);
         drawCalls_ += batch_->end();
     }

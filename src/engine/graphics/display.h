@@ -28,7 +28,8 @@ public:
     Vec2 pixelSize() const;
     Vec2 pointSize() const;
 
-    /// How much of a frame is drawn: what has changed since the frame before, or everything.
+    /// How much of a frame is drawn: what has changed since the frame before, or everything, plainly, to check that the
+    /// shortcuts give the same pixels.
     enum class Redraw { Changes, Whole };
 
     /// Draws the frame and shows it. False when nothing has changed, and so nothing was drawn or shown again.
