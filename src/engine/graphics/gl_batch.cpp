@@ -76,7 +76,8 @@ GlBatch::GlBatch() {
         for (const bool fullSize : {false, true}) shaders_.use({.units = units, .fullSize = fullSize});
 }
 
-void GlBatch::begin(const Rect& viewport, const Rect& view, Color background, const Rect& area, bool plain) {
+void GlBatch::begin(const Rect& viewport, const Rect& view, std::optional<Color> background, const Rect& area,
+                    bool plain) {
     viewport_ = viewport;
     view_ = view;
     plain_ = plain;
@@ -85,14 +86,18 @@ void GlBatch::begin(const Rect& viewport, const Rect& view, Color background, co
     applyMask();
     glEnable(GL_SCISSOR_TEST);
     const Rect inside = intersection(area, viewport);
-    if (inside.min != area.min || inside.max != area.max) {
+    if (background && (inside.min != area.min || inside.max != area.max)) {
         clips_ = {area};
         applyClip();
         clearTo(Color::black());
     }
     clips_ = {inside};
     applyClip();
-    clearTo(background);
+    if (background) {
+        clearTo(*background);
+    } else {
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
     glViewport(GLint(viewport.min.x), GLint(viewport.min.y), GLsizei(viewport.size().x), GLsizei(viewport.size().y));
 }
 
@@ -113,10 +118,10 @@ void GlBatch::triangles(const TexturePtr& texture, std::span<const Vertex> verti
         drawMaterial(texture, vertices, indices, *material);
         return;
     }
-    const bool fullSize = !plain_ && isDrawnFullSize(texture, vertices, indices);
-    if (fullSize != fullSize_) flush();
-    fullSize_ = fullSize;
-    append(vertices, indices, unitFor(texture));
+    const int unit = unitFor(texture);
+    // A call reads its textures one way; what is drawn small has it take the way that suits all sizes.
+    fullSize_ = (corners_.empty() || fullSize_) && !plain_ && isDrawnFullSize(texture, vertices, indices);
+    append(vertices, indices, unit);
 }
 
 bool GlBatch::isDrawnFullSize(const TexturePtr& texture, std::span<const Vertex> vertices,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/graphics/batch.h"
@@ -14,10 +15,11 @@ public:
     /// Needs a current context, which then owns what the batch makes in it.
     GlBatch();
 
-    /// Shows `view` of the world in `viewport` of the bound framebuffer's pixels, and clears and draws only in `area`
-    /// of them. Outside the viewport, the area is black. A plain frame takes no shortcut that should give the same
-    /// pixels, so that it can check them.
-    void begin(const Rect& viewport, const Rect& view, Color background, const Rect& area, bool plain = false);
+    /// Shows `view` of the world in `viewport` of the bound framebuffer's pixels, and draws only in `area` of them,
+    /// which it first clears to `background`, and to black outside the viewport; without one, it draws over what is
+    /// there. A plain frame takes no shortcut that should give the same pixels, so that it can check them.
+    void begin(const Rect& viewport, const Rect& view, std::optional<Color> background, const Rect& area,
+               bool plain = false);
     /// Draws what is left, and gives the number of draw calls since `begin`.
     int end();
 
