@@ -268,6 +268,31 @@ TEST_F(Drawing, AFrameDrawsWhatHasChangedAndLooksAsIfDrawnWhole) {
     screen::resize({1334, 750});
 }
 
+TEST_F(Drawing, WhatHasNotChangedForAWhileIsCopiedFromAStillLayer) {
+    // Of a size that has a draw call to itself.
+    const auto square = [](Color color) { return Sprite::of(Texture::create(64, 64, color), 16); };
+    for (const Color color : {red, green, blue}) place(root, square(color));
+    SpriteRenderer& moving = place(root, striped({white}), {1, 0});
+    place(root, square(black), {-6, 0}).sortingOrder = 1;
+
+    Display& display = Display::current();
+    for (int frame = 0; frame < 15; ++frame) {
+        moving.node().position.x += 0.01f;
+        display.drawOffscreen();
+    }
+    EXPECT_EQ(display.drawCalls(), 1) << "the moving sprite alone, over a copy of the squares";
+    moving.node().position.x += 0.01f;
+    EXPECT_EQ(bytesUnlikeAWholeRedraw(), 0);
+
+    // What lies over something that moves has to be drawn again over it.
+    moving.node().position.x = -5;
+    display.drawOffscreen();
+    EXPECT_EQ(bytesUnlikeAWholeRedraw(), 0);
+    moving.node().position.x -= 0.01f;
+    display.drawOffscreen();
+    EXPECT_EQ(display.drawCalls(), 2) << "the moving sprite and the square over it";
+}
+
 TEST_F(Drawing, AWindowIsShownAgainOnlyWhenSomethingHasChanged) {
     SpriteRenderer& sprite = place(root, striped({red}));
     Display& display = Display::current();
