@@ -52,12 +52,14 @@ def play(playtest, content, commands, arguments=()):
 
 def main(content, playtest, out):
     index = json.load(open(os.path.join(content, "index.json")))
-    folder_of_file, file_of_clip, rigs = {}, {}, set()
+    folder_of_file, file_of_clip, rigs, music = {}, {}, set(), set()
     for entry in index:
         if "file" in entry:
             folder_of_file.setdefault(entry["file"], entry["package"])
         if entry["kind"] == "rig":
             rigs.add(entry["file"])
+        if entry["kind"] == "clip" and entry["path"].startswith("Music/"):
+            music.add(entry["file"])
         if entry["kind"] == "clip":
             file_of_clip[entry["path"]] = entry["file"]
 
@@ -66,15 +68,18 @@ def main(content, playtest, out):
         return {f for f in files if f in folder_of_file} | {file_of_clip[s] for s in sounds if s in file_of_clip}
 
     # The game as it starts: the loading scene, the title and the hub after the play button, drawn often enough to
-    # catch the overlay between them. It has the coarse backgrounds, which stand in for the fine ones until they come.
+    # catch the overlay between them, with two seeds for two sets of clothes, faces and tunes. It has the coarse
+    # backgrounds, which stand in for the fine ones until they come.
     def watch(seconds, every=0.25):
         return ["wait {}".format(every), "shot SHOT", "state"] * int(seconds / every)
     start = watch(8) + ["down 650 490", "up"] + watch(10)
     scene = watch(5, 0.5)
-    runs = [start] + [scene] * (len(SCENES) * len(BABIES))
-    arguments = [[]] + [["--scene", name, "--baby", baby] for name in SCENES for baby in BABIES]
-    # Kept beside the content, for as long as the content and the game are the same.
-    digest = hashlib.sha256(open(os.path.join(content, "index.json"), "rb").read() + open(playtest, "rb").read())
+    starts = [["--seed", str(seed)] for seed in (1, 2)]
+    runs = [start] * len(starts) + [scene] * (len(SCENES) * len(BABIES))
+    arguments = starts + [["--scene", name, "--baby", baby] for name in SCENES for baby in BABIES]
+    # Kept beside the content, for as long as the content, the game and this step are the same.
+    digest = hashlib.sha256(b"".join(open(file, "rb").read()
+                                     for file in (os.path.join(content, "index.json"), playtest, __file__)))
     kept = os.path.join(os.path.dirname(os.path.abspath(content)), "web-packages-trace.json")
     try:
         trace = json.load(open(kept))
@@ -85,28 +90,32 @@ def main(content, playtest, out):
         with ThreadPoolExecutor(max_workers=max(1, (os.cpu_count() or 2) // 2)) as pool:
             opened = list(pool.map(lambda commands, given: files_of(play(playtest, content, commands, given)), runs,
                                    arguments))
+        opened = [set().union(*opened[:len(starts)])] + opened[len(starts):]
         with open(kept + ".new", "w") as file:
             json.dump({"key": digest.hexdigest(), "opened": [sorted(files) for files in opened]}, file)
         os.replace(kept + ".new", kept)
 
     # The first package holds what the start opened, the index, the fonts, whichever language is chosen, and every rig,
     # as a scene reads a rig whole while it is built, and they are small; the rest of a folder is a package of its own.
+    # Music is not in it: each scene picks a tune by chance, the page is silent until its first touch anyway, and the
+    # music comes first after it.
     members = {FIRST: []}
     for root, _, names in os.walk(content):
         for name in names:
             path = os.path.relpath(os.path.join(root, name), content)
-            first = path in opened[0] or path in rigs or path not in folder_of_file
+            first = (path in opened[0] and path not in music) or path in rigs or path not in folder_of_file
             members.setdefault(FIRST if first else folder_of_file[path], []).append(path)
     # A scene needs the packages of every folder that it was seen to read from: its files there, and those that it
     # may read later. The rigs are all in the first package, and every folder extends the baby's.
     needs = {name: [] for name in STARTING_SCENES}
-    for (_, name, _, _), found in zip(arguments[1:], opened[1:]):
+    for (_, name, _, _), found in zip(arguments[len(starts):], opened[1:]):
         folders = {folder_of_file[f] for f in found if f not in rigs}
         needs[name] = sorted(set(needs.get(name, [])) | folders & members.keys() - {FIRST})
 
     # The rest of what the start read from comes first, then the scenes' packages in the order of the scenes, and
     # what no scene was seen to read last.
-    order = [FIRST] + sorted({folder_of_file[f] for f in opened[0]} & members.keys() - {FIRST})
+    order = [FIRST] + sorted({folder_of_file[f] for f in music} & members.keys())
+    order += sorted({folder_of_file[f] for f in opened[0] if f not in rigs} & members.keys() - set(order))
     for name in SCENES:
         order += [p for p in needs.get(name, []) if p not in order]
     order += sorted(p for p in members if p not in order)
