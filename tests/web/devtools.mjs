@@ -41,7 +41,8 @@ export async function launch({ width = 1334, height = 750 } = {}) {
   const flags = ["--headless=new", "--remote-debugging-port=0", `--user-data-dir=${profile}`, "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync", "--disable-quic",
     "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=user-gesture-required",
-    `--window-size=${width},${height}`, "about:blank"];
+    // As where Chromium finds no graphics card: WebGL in SwiftShader, and the page put together on the CPU.
+    "--disable-gpu-compositing", `--window-size=${width},${height}`, "about:blank"];
   // Chromium refuses to start as root unless its sandbox is off; the project's users are not root.
   if (process.getuid?.() === 0) flags.unshift("--no-sandbox");
   const browser = spawn(process.env.CHROMIUM || "chromium", flags, { stdio: ["ignore", "ignore", "pipe"] });

@@ -60,3 +60,12 @@ window.nursery = {
   window.addEventListener("pagehide", save);
   document.addEventListener("visibilitychange", function () { if (document.hidden) save(); });
 })();
+
+// The canvas keeps its pixels from one frame to the next, so that a frame draws only what has changed, straight into
+// the canvas, rather than into pixels of its own that are then copied whole.
+(function () {
+  var canvas = Module.canvas, getContext = canvas.getContext;
+  canvas.getContext = function (type, attributes) {
+    return getContext.call(canvas, type, Object.assign({}, attributes, { preserveDrawingBuffer: true }));
+  };
+})();

@@ -1,12 +1,8 @@
 #include "engine/graphics/surface.h"
 
-#ifndef __EMSCRIPTEN__
 #include <EGL/egl.h>
-#endif
 
 namespace nursery::surface {
-
-#ifndef __EMSCRIPTEN__
 
 std::optional<Vec2> size() {
     const EGLDisplay display = eglGetCurrentDisplay();
@@ -27,17 +23,5 @@ bool keepPixels() {
     return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
            eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
 }
-
-#else
-
-std::optional<Vec2> size() {
-    return std::nullopt;
-}
-
-bool keepPixels() {
-    return false;
-}
-
-#endif
 
 } // namespace nursery::surface
