@@ -30,7 +30,7 @@ licences() {
   add emscripten /usr/share/doc/emscripten/copyright \
     "emscripten's runtime: its C and C++ libraries in nursery.wasm and its JavaScript in nursery.js"
   for package in fonts-comfortaa fonts-lohit-deva fonts-tlwg-loma-ttf fluidr3mono-gm-soundfont; do
-    add "$package" "/usr/share/doc/$package/copyright" "$package, in content.data"
+    add "$package" "/usr/share/doc/$package/copyright" "$package, in the content's packages (*.data)"
   done
   for common in $(cat "$folder"/*.txt | grep -o '/usr/share/common-licenses/[A-Za-z0-9.+-]*[A-Za-z0-9+]' | sort -u); do
     if [[ -f $common ]]; then add "$(basename "$common")" "$common" "the full text of a licence that the files above name"; fi
