@@ -145,14 +145,18 @@ async function evening(p, { first, baby }) {
   await p.wait(2.3);
   await p.tap("toothpaste");
   await p.wait(5);
-  // The brush is put away once the teeth are clean, and then the cup can be taken.
-  await p.rub("brush", "teeth", () => !p.sees("brush"));
-  await p.wait(0.5);
-  await until(p, () => p.heard("BrushTeeth_Mounth"), "the sip from the cup", () => p.drag("cup", "teeth"), 5);
+  // Brushes a while and lets go, and then tries the cup, which can be had once the teeth are clean.
+  await until(p, () => p.heard("BrushTeeth_Mounth"), "the sip from the cup", async () => {
+    if (p.sees("brush")) await p.rub("brush", "teeth", 3);
+    await p.wait(1.5);
+    await p.drag("cup", "teeth");
+    await p.wait(0.5);
+  }, 10);
   await p.wait(6);
   await p.rub("towel", "face", () => p.heard("BrushTeeth_complete") || p.scene !== "BrushTeeth");
   await p.waitForScene("WearSleep");
   await p.wait(1.5);
+  await p.shot("pyjamas");
   for (const name of ["samples", first ? "sample 3" : "sample 2"]) {
     await p.tap(name);
     await p.wait(1);
@@ -160,6 +164,7 @@ async function evening(p, { first, baby }) {
   await p.tap("next");
   await p.waitForScene("Sleep");
   await p.wait(2.5);
+  await p.shot("bedroom");
   if (p.sees("window")) await p.tap("window");
   await p.wait(1);
   await p.swipe("blanket", [0, -160]);
@@ -172,25 +177,29 @@ async function evening(p, { first, baby }) {
     await p.wait(1);
   }
   // The first evening teaches two toys' lullabies and the rocking of the bed; then the light goes off, mosquitoes
-  // may come, and the alarm clock rings in the morning.
-  const toys = isLittle(baby) ? ["turtle", "music toy"] : ["book", "music box"];
-  const steps = first ? [...toys, "rock"] : [];
+  // may come, and the alarm clock rings in the morning. Sheep may come to be counted on any evening.
+  const toys = isLittle(baby) ? [["turtle", "Sleep_turtle"], ["music toy", "Sleep_music2_rotate"]]
+    : [["book", "Sleep_BookPlay"], ["music box", "Sleep_MusicPlay"]];
+  const steps = first ? toys : [];
   await until(p, () => p.sees("suggestion"), "the morning's suggestion", async () => {
     if (p.sees("sheep")) await p.tap("sheep");
     else if (p.sees("mosquito")) await p.tap("mosquito");
     else if (p.heard("Sleep_ClockRing") && p.sees("clock")) await p.tap("clock");
-    else if (steps[0] === "rock") {
-      await p.swipe("blanket", [-200, 0]);
-      await p.wait(3);
-      steps.shift();
-    } else if (steps.length) {
-      const toy = steps.shift();
+    else if (steps.length) {
+      // A toy that the evening does not ask for yet stays silent, and is asked again.
+      const [toy, lullaby] = steps[0];
       await p.tap(toy);
       await p.wait(4);
-      await p.tap(toy);
-      await p.tap("lamp");
-      await p.wait(13.5);
-    } else if (steps.length === 0 && !p.heard("Sleep_TurnOffLight")) {
+      if (p.heard(lullaby)) {
+        steps.shift();
+        await p.tap(toy);
+        await p.tap("lamp");
+        await p.wait(13.5);
+      }
+    } else if (!p.heard("Sleep_TurnOffLight")) {
+      // The bed rocked, where it asks for it, and the light off.
+      await p.swipe("blanket", [-200, 0]);
+      await p.wait(2.5);
       await p.tap("lamp");
       await p.wait(1);
     }
@@ -230,6 +239,7 @@ async function garden(p) {
     }
     await p.wait(0.6);
   }, 100);
+  await p.waitUntil(() => p.heard("DataSoundCommom_phao_hoa"), "the fireworks of a finished garden");
   await p.wait(3);
   const ride = p.targets("ride *")[0].name;
   await p.hold(ride, 0.3);
@@ -239,7 +249,7 @@ async function garden(p) {
 }
 
 /// The washstand before the meal, and the meal itself until the baby has eaten its fill and wishes for more.
-async function meal(p, { baby }) {
+async function meal(p, { first, baby }) {
   const stroke = async (y) => {
     await p.press("soap");
     await p.moveTo(pixelOf(p, [-3.2, y]), 0.15);
@@ -255,12 +265,16 @@ async function meal(p, { baby }) {
   await p.tap("tap");
   await p.waitFor("towel");
   await p.wait(0.4);
-  await p.rub("towel", pixelOf(p, [-1.8, -1.6]), 4);
-  await p.rub("towel", pixelOf(p, [1.8, -1.6]), () => p.sees("finish"), [150, 60]);
+  // Each hand in turn, until both are dry.
+  await until(p, () => p.sees("finish"), "dry hands", async (turn) => {
+    if (p.sees("towel")) await p.rub("towel", pixelOf(p, [turn % 2 ? 1.8 : -1.8, -1.6]), 4, [150, 60]);
+    await p.wait(0.5);
+  }, 12);
   await p.shot("washed");
+  // The older ones press the button just as it would press itself; the younger ones leave it to the button.
   if (!isLittle(baby)) {
     await p.wait(2.7);
-    await p.tap("finish");
+    await p.tapIfSeen("finish");
   }
   await p.waitForScene("Eat2");
   await p.wait(1.5);
@@ -271,7 +285,7 @@ async function meal(p, { baby }) {
     await p.wait(0.8);
   };
   // A first visit teaches the bib.
-  if (p.sees("bib") && !p.sees("cakes")) {
+  if (first) {
     await choose("bib");
     await choose("2");
   }
@@ -296,8 +310,9 @@ const tries = (player) => async (p) => {
   await p.wait(3);
   await until(p, () => p.sees("replay"), "the game's end", async (turn) => {
     const move = moves(p, turn);
+    // What the drop brought is heard a moment later.
     if (move) await p.drag(move[0], move[1], 0.2);
-    else await p.wait(0.3);
+    await p.wait(0.3);
   }, 400);
   return gameOver(p);
 };
@@ -306,9 +321,10 @@ const tries = (player) => async (p) => {
 async function gameOver(p) {
   await p.wait(1.5);
   await p.shot("end");
-  const won = p.heard(p.scene + "_Win");
+  const times = (...ends) => ends.reduce((sum, end) => sum + p.timesHeard(p.scene + end), 0);
+  const [won, right, wrong] = [times("_Win"), times("_true", "_True"), times("_false", "_False")];
   await leave(p);
-  return won ? "won" : "lost when the time ran out";
+  return `${won ? "won" : "lost when the time ran out"}, ${right} right and ${wrong} wrong moves`;
 }
 const rect = (t) => [t.rect[0] + t.rect[2] / 2, t.rect[1] + t.rect[3] / 2];
 const cycle = (list, turn) => (list.length ? list[turn % list.length] : null);
@@ -329,21 +345,48 @@ async function candies(p) {
   return gameOver(p);
 }
 
-/// Tries each picture on each shadow once, remembering the pairs that did not fit, as pictures and shadows keep their
-/// places.
+/// Tries each picture on each shadow once, remembering the pairs that did not fit; a picture that fits fills its
+/// shadow for good and leaves its stand to the next picture.
 function shadowMatcher() {
-  const tried = new Set();
+  const tried = new Set(), filled = new Set();
+  let last = null, fits = 0;
   const key = (t) => t.rect.slice(0, 2).map((v) => Math.round(v / 10)).join(",");
   return (p) => {
+    if (last && p.timesHeard("MiniGame4_true") > fits) {
+      fits = p.timesHeard("MiniGame4_true");
+      filled.add(last.shadow);
+      for (const pair of [...tried]) if (pair.startsWith(last.piece + "/")) tried.delete(pair);
+    }
     for (const piece of p.targets("piece"))
       for (const shadow of p.targets("shadow")) {
         const pair = key(piece) + "/" + key(shadow);
-        if (tried.has(pair)) continue;
+        if (filled.has(key(shadow)) || tried.has(pair)) continue;
         tried.add(pair);
+        last = { piece: key(piece), shadow: key(shadow) };
         return [rect(piece), rect(shadow)];
       }
     tried.clear();
     return null;
+  };
+}
+
+/// Carries the toy in sight to a basket: to the one where its kind went before, or else to the next one untried.
+function toySorter() {
+  const known = new Map(), untried = new Map();
+  let last = null, sorted = 0, refused = 0;
+  return (p) => {
+    if (last && p.timesHeard("MiniGame3_true") > sorted) known.set(last.toy, last.basket);
+    else if (last && p.timesHeard("MiniGame3_false") > refused) {
+      known.delete(last.toy);
+      untried.set(last.toy, (untried.get(last.toy) ?? 0) + 1);
+    }
+    [sorted, refused, last] = [p.timesHeard("MiniGame3_true"), p.timesHeard("MiniGame3_false"), null];
+    const toy = p.targets().find((t) => ["car", "duck", "teddy"].includes(t.name));
+    const baskets = p.targets("basket *").map((t) => t.name);
+    if (!toy || !baskets.length) return null;
+    const basket = known.get(toy.name) ?? baskets[(untried.get(toy.name) ?? 0) % baskets.length];
+    last = { toy: toy.name, basket };
+    return [rect(toy), basket];
   };
 }
 
@@ -359,10 +402,7 @@ export const activities = [
   { name: "MiniGame1", miniGame: true,
     play: tries(() => (p, turn) => p.sees("waiting baby") && ["waiting baby", cycle(stations.filter((s) => p.sees(s)), turn)]) },
   { name: "MiniGame2", miniGame: true, play: candies },
-  { name: "MiniGame3", miniGame: true, play: tries(() => (p, turn) => {
-    const toy = p.targets("*").find((t) => ["car", "duck", "teddy"].includes(t.name));
-    return toy && [rect(toy), cycle(p.targets("basket *").map((t) => t.name), turn)];
-  }) },
+  { name: "MiniGame3", miniGame: true, play: tries(toySorter) },
   { name: "MiniGame4", miniGame: true, play: tries(shadowMatcher) },
 ];
 for (const activity of activities) activity.babies ??= activity.miniGame ? [null] : babies;

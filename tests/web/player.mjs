@@ -138,6 +138,12 @@ export class Player {
   async tap(place) {
     await this.hold(place, 0.05);
   }
+  /// Taps a target where the last state saw it, if it saw it, without waiting for it: for what may go by itself.
+  async tapIfSeen(name) {
+    const found = this.targets(name)[0];
+    if (found) await this.tap(centre(found));
+    return Boolean(found);
+  }
   async hold(place, seconds) {
     await this.press(place);
     await pause(seconds);

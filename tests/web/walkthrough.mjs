@@ -7,7 +7,7 @@ import { mkdirSync } from "node:fs";
 import { resolve } from "node:path";
 import { activities, enter } from "./activities.mjs";
 import { launch, serve } from "./devtools.mjs";
-import { Player, centre, pause } from "./player.mjs";
+import { Player, pause } from "./player.mjs";
 
 const site = resolve(process.argv[2] || "build/web");
 const shots = process.argv[3] || undefined;
@@ -61,7 +61,7 @@ async function title(p, { toggleSound, visit }) {
     await p.tap("settings");
   }
   for (let tries = 0; tries < 10 && p.scene !== "Menu"; ++tries) {
-    if (p.sees("play")) await p.tap(centre(p.targets("play")[0]));
+    await p.tapIfSeen("play");
     await p.wait(1);
   }
   await p.waitForScene("Menu");
@@ -97,10 +97,12 @@ async function journey(names, index) {
         const baby = activity.babies[(order + index + (visit === "later")) % activity.babies.length];
         const what = `${name}${baby ? " with " + baby : ""} on the ${visit} visit`;
         const named = new Player(page, { width, height, name: `${name}_${visit}${baby ? "_" + baby : ""}`, shots });
+        const began = Date.now();
         try {
           await enter(named, activity, baby);
           const how = await activity.play(named, { first: visit === "first", baby });
-          check(`${what} is played to its end${how ? ": " + how : ""}`, true);
+          const took = `in ${Math.round((Date.now() - began) / 1000)} s`;
+          check(`${what} is played to its end ${took}${how ? ": " + how : ""}`, true);
           check(`${what} misses no content`, named.last.missing.length === 0, JSON.stringify(named.last.missing));
         } catch (error) {
           check(`${what} is played to its end`, false, error.message);
