@@ -121,12 +121,13 @@ async function diaper(p) {
   await p.waitFor("Diaper");
   await p.wait(2);
   await until(p, () => p.sees("3"), "the fresh diapers", async (turn) => {
+    // The wipe and the powder go by themselves once used.
     if (p.sees("dirty diaper")) await p.drag("dirty diaper", "Trash");
-    else if (p.sees("powder")) await p.tap("powder");
+    else if (p.sees("powder")) await p.tapIfSeen("powder");
     else if (p.sees("wipe")) {
-      await p.tap("wipe");
+      await p.tapIfSeen("wipe");
       await p.wait(1);
-      await p.drag("wipe", "Diaper");
+      if (p.sees("wipe")) await p.drag("wipe", "Diaper");
     } else await p.swipe("Diaper", [turn % 3 === 2 ? -130 : 130, 0]);
     await p.wait(1.5);
   });
@@ -140,13 +141,14 @@ async function diaper(p) {
 
 /// The evening: teeth brushed, a pyjama put on, and the baby to bed, until it wakes and suggests what comes next.
 async function evening(p, { first, baby }) {
-  await p.wait(1.5);
-  await p.tap("brush");
-  await p.wait(2.3);
-  await p.tap("toothpaste");
-  await p.wait(5);
-  // Brushes a while and lets go, and then tries the cup, which can be had once the teeth are clean.
-  await until(p, () => p.heard("BrushTeeth_Mounth"), "the sip from the cup", async () => {
+  // The brush opens, and the tube answers once it is open, and only once.
+  await until(p, () => p.heard("BrushTeeth_Mounth"), "the sip from the cup", async (turn) => {
+    for (let squeeze = 0; turn < 2 && squeeze < 3; ++squeeze) {
+      await p.wait(1.2);
+      await p.tap(squeeze ? "toothpaste" : "brush");
+    }
+    await p.wait(2.5);
+    // Brushes a while and lets go, and then tries the cup, which can be had once the teeth are clean.
     if (p.sees("brush")) await p.rub("brush", "teeth", 3);
     await p.wait(1.5);
     await p.drag("cup", "teeth");
@@ -289,14 +291,14 @@ async function meal(p, { first, baby }) {
     await choose("bib");
     await choose("2");
   }
+  // Cakes, one after another, each eaten up and the mouth wiped, until the baby has had its fill and wishes for
+  // something else.
   await until(p, () => p.sees("wish"), "the baby's wish", async () => {
-    await choose("cakes");
-    for (let bites = 0; p.sees("food*") && bites < 10; ++bites) {
-      await p.drag("food*", "mouth", 0.5);
-      await p.wait(0.7);
-    }
-    if (p.sees("tissue")) await p.rub("tissue", "mouth", 3);
-  }, 12);
+    if (p.sees("food*")) await p.drag("food*", "mouth", 0.5);
+    else if (p.sees("tissue")) await p.rub("tissue", "mouth", 2);
+    else if (p.sees("cakes")) await choose("cakes");
+    await p.wait(0.7);
+  }, 80);
   await p.wait(1);
   await p.shot("end");
   await leave(p);

@@ -69,6 +69,12 @@ async function title(p, { toggleSound, visit }) {
   return switched;
 }
 
+async function reload(p) {
+  await p.page.send("Page.reload", {});
+  await pause(1);
+  p.last = null;
+}
+
 async function journey(names, index) {
   const page = await launch({ width, height });
   const p = new Player(page, { width, height, name: `page${index + 1}`, shots });
@@ -76,11 +82,7 @@ async function journey(names, index) {
     await page.send("Page.navigate", { url: server.url });
     let switched;
     for (const visit of ["first", "later"]) {
-      if (visit === "later") {
-        await page.send("Page.reload", {});
-        await pause(1);
-        p.last = null;
-      }
+      if (visit === "later") await reload(p);
       const left = await title(p, { toggleSound: index === 0 && visit === "first", visit });
       if (visit === "first") switched = left;
       else if (index === 0) {
@@ -107,9 +109,7 @@ async function journey(names, index) {
         } catch (error) {
           check(`${what} is played to its end`, false, error.message);
           // The next activity starts from a fresh hub.
-          await page.send("Page.reload", {});
-          await pause(1);
-          named.last = null;
+          await reload(named);
           await title(named, { visit });
         }
         p.last = named.last;
