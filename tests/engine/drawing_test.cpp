@@ -166,6 +166,26 @@ TEST_F(Drawing, ThinLinesAverageOutWhenDrawnSmall) {
     expectFrame(points);
 }
 
+TEST_F(Drawing, APictureDrawnAboutItsSizeOrLargerLooksAsIfReadWithItsSmallerCopies) {
+    // Fine detail, which shows at once which copy is read and how.
+    const TexturePtr noise = Texture::create(97, 61);
+    std::uint32_t seed = 7;
+    const auto next = [&] { return float((seed = seed * 1664525 + 1013904223) >> 24) / 255; };
+    for (int y = 0; y < noise->height(); ++y)
+        for (int x = 0; x < noise->width(); ++x) noise->setPixel(x, y, {next(), next(), next(), next()});
+    int count = 0;
+    for (const float scale : {0.4f, 0.6f, 0.78f, 1.0f, 1.25f, 2.0f}) {
+        for (const float rotation : {0.0f, 30.0f}) {
+            SpriteRenderer& sprite =
+                place(root, Sprite::of(noise), {float(count % 6) * 2.2f - 5.5f, count / 6 * 3 - 1.5f});
+            sprite.node().scale = Vec2(scale, scale * (rotation ? 1.1f : 1));
+            sprite.node().rotation = rotation;
+            ++count;
+        }
+    }
+    EXPECT_EQ(bytesUnlikeAWholeRedraw(), 0);
+}
+
 TEST_F(Drawing, InterleavedTexturesShareTheirCalls) {
     place(root, striped({black}, {16, 10}));
     std::vector<Sprite> pages;
@@ -246,6 +266,31 @@ TEST_F(Drawing, AFrameDrawsWhatHasChangedAndLooksAsIfDrawnWhole) {
         EXPECT_GT(display.drawCalls(), 0) << name;
     }
     screen::resize({1334, 750});
+}
+
+TEST_F(Drawing, WhatHasNotChangedForAWhileIsCopiedFromAStillLayer) {
+    // Of a size that has a draw call to itself.
+    const auto square = [](Color color) { return Sprite::of(Texture::create(64, 64, color), 16); };
+    for (const Color color : {red, green, blue}) place(root, square(color));
+    SpriteRenderer& moving = place(root, striped({white}), {1, 0});
+    place(root, square(black), {-6, 0}).sortingOrder = 1;
+
+    Display& display = Display::current();
+    for (int frame = 0; frame < 15; ++frame) {
+        moving.node().position.x += 0.01f;
+        display.drawOffscreen();
+    }
+    EXPECT_EQ(display.drawCalls(), 1) << "the moving sprite alone, over a copy of the squares";
+    moving.node().position.x += 0.01f;
+    EXPECT_EQ(bytesUnlikeAWholeRedraw(), 0);
+
+    // What lies over something that moves has to be drawn again over it.
+    moving.node().position.x = -5;
+    display.drawOffscreen();
+    EXPECT_EQ(bytesUnlikeAWholeRedraw(), 0);
+    moving.node().position.x -= 0.01f;
+    display.drawOffscreen();
+    EXPECT_EQ(display.drawCalls(), 2) << "the moving sprite and the square over it";
 }
 
 TEST_F(Drawing, AWindowIsShownAgainOnlyWhenSomethingHasChanged) {

@@ -21,6 +21,12 @@ namespace {
 
 Display* opened = nullptr;
 
+/// How long something must stay as it is to join the still layer: long enough that what moves now and then does not
+/// have the layer drawn again each time.
+constexpr int settledFrames = 10;
+/// What copying a pixel of the still layer costs, against drawing one of what it holds.
+constexpr float copyCost = 0.5f;
+
 void require(bool done, std::string_view problem) {
     if (!done) throw std::runtime_error(fmt::format("{}: {}", problem, SDL_GetError()));
 }
@@ -151,17 +157,23 @@ bool Display::drawFrame(Target& target, Redraw redraw) {
     drawRenderers(list_);
     std::vector<DrawList::Mark> marks = list_.marks();
 
+    std::unordered_map<std::uint64_t, int> ages;
+    for (const DrawList::Mark& mark : marks) {
+        const auto before = target.ages.find(mark.key);
+        ages[mark.key] = (before == target.ages.end() ? 0 : before->second) + 1;
+    }
+    target.ages = std::move(ages);
+
     const Rect whole{Vec2(0), target.size};
     const std::vector<Rect> areas = redraw == Redraw::Changes && target.kept && framing == target.framing
                                         ? changedAreas(target.marks, marks, intersection(framing.viewport, whole))
                                         : std::vector{whole};
     drawCalls_ = 0;
-    for (const Rect& area : areas) {
-        batch_->begin(framing.viewport, framing.view, camera.background, area);
-        list_.replay(*batch_, area);
-        drawCalls_ += batch_->end();
+    if (areas.empty()) {
+        list_.keepTextures();
+    } else {
+        drawAreas(target, framing, areas, redraw);
     }
-    if (areas.empty()) list_.keepTextures();
     // What the list holds must not keep a picture from being let go of.
     list_.begin(framing.viewport, framing.view);
     target.marks = std::move(marks);
@@ -169,6 +181,59 @@ bool Display::drawFrame(Target& target, Redraw redraw) {
     target.kept = true;
     textureMemory::endFrame();
     return !areas.empty();
+}
+
+void Display::drawAreas(Target& target, const Framing& framing, const std::vector<Rect>& areas, Redraw redraw) {
+    const bool layered = redraw == Redraw::Changes && drawStillLayer(target, framing, areas);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    if (layered) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target.still->framebuffer);
+        glDisable(GL_SCISSOR_TEST);
+        for (const Rect& area : areas) {
+            // As the batch's scissor takes it.
+            const GLint left = GLint(area.min.x), bottom = GLint(area.min.y);
+            const GLint right = left + GLint(area.size().x), top = bottom + GLint(area.size().y);
+            glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    }
+    for (const Rect& area : areas) {
+        batch_->begin(framing.viewport, framing.view, layered ? std::nullopt : std::optional(framing.background), area,
+                      redraw == Redraw::Whole);
+        list_.replay(*batch_, area, layered ? DrawList::Layer::Moving : DrawList::Layer::All);
+        drawCalls_ += batch_->end();
+    }
+}
+
+bool Display::drawStillLayer(Target& target, const Framing& framing, const std::vector<Rect>& areas) {
+    list_.settle([&](std::uint64_t key) { return target.ages[key] > settledFrames; });
+    std::vector<DrawList::Mark> still = list_.marks(DrawList::Layer::Still);
+    float copied = 0, spared = 0;
+    for (const Rect& area : areas) {
+        copied += areaOf(area);
+        for (const DrawList::Mark& mark : still) spared += areaOf(intersection(mark.pixels, area));
+    }
+    if (spared < copied * copyCost) {
+        if (target.still) target.still->kept = false;
+        return false;
+    }
+
+    if (!target.still) target.still = std::make_unique<Target>();
+    Target& layer = *target.still;
+    bind(layer, true);
+    const Rect whole{Vec2(0), layer.size};
+    const std::vector<Rect> changes = layer.kept && framing == layer.framing
+                                          ? changedAreas(layer.marks, still, intersection(framing.viewport, whole))
+                                          : std::vector{whole};
+    for (const Rect& area : changes) {
+        batch_->begin(framing.viewport, framing.view, framing.background, area);
+        list_.replay(*batch_, area, DrawList::Layer::Still);
+        drawCalls_ += batch_->end();
+    }
+    layer.marks = std::move(still);
+    layer.framing = framing;
+    layer.kept = true;
+    return true;
 }
 
 void Display::bind(Target& target, bool ownPixels) {

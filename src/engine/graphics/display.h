@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/texture.h"
@@ -28,7 +29,8 @@ public:
     Vec2 pixelSize() const;
     Vec2 pointSize() const;
 
-    /// How much of a frame is drawn: what has changed since the frame before, or everything.
+    /// How much of a frame is drawn: what has changed since the frame before, or everything, plainly, to check that the
+    /// shortcuts give the same pixels.
     enum class Redraw { Changes, Whole };
 
     /// Draws the frame and shows it. False when nothing has changed, and so nothing was drawn or shown again.
@@ -62,12 +64,22 @@ private:
         bool kept = false;
         Framing framing;
         std::vector<DrawList::Mark> marks;
+        /// Of a frame's target: what has not changed for a while, beneath all that has, drawn in pixels of its own.
+        /// A changed area is then a copy of these and what is drawn over them.
+        std::unique_ptr<Target> still;
+        /// For how many frames in a row each key has been drawn.
+        std::unordered_map<std::uint64_t, int> ages;
     };
 
     /// Binds a target of `screen::windowSize`, made or resized as need be.
     void bind(Target& target, bool ownPixels);
     /// Draws into the bound target; false when nothing had to be drawn.
     bool drawFrame(Target& target, Redraw redraw);
+    /// Draws `areas` of the bound target: all of the list, or the still layer and what goes over it.
+    void drawAreas(Target& target, const Framing& framing, const std::vector<Rect>& areas, Redraw redraw);
+    /// Brings the target's still layer up to date with the list, where it spares more than its copy into `areas`
+    /// costs; false where it does not.
+    bool drawStillLayer(Target& target, const Framing& framing, const std::vector<Rect>& areas);
     void close();
 
     SDL_Window* window_ = nullptr;

@@ -139,12 +139,32 @@ void DrawList::popClip() {
     commands_.push_back({.kind = Command::Kind::PopClip});
 }
 
-void DrawList::replay(GlBatch& batch, const Rect& area) const {
+void DrawList::settle(const std::function<bool(std::uint64_t key)>& isSettled) {
+    std::vector<Rect> moving;
+    const auto isOverMoving = [&](const Rect& pixels) {
+        return std::any_of(moving.begin(), moving.end(), [&](const Rect& below) { return below.overlaps(pixels); });
+    };
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        Command& command = commands_[i];
+        command.still = false;
+        if (command.kind == Command::Kind::MaskShapeBegin) {
+            if (!isEmpty(command.mark.pixels)) moving.push_back(command.mark.pixels);
+            const std::size_t end = command.groupEnd ? command.groupEnd : commands_.size();
+            for (; i + 1 < end; ++i) commands_[i + 1].still = false;
+            continue;
+        }
+        if (command.kind != Command::Kind::Triangles || isEmpty(command.mark.pixels)) continue;
+        command.still = isSettled(command.mark.key) && !isOverMoving(command.mark.pixels);
+        if (!command.still) moving.push_back(command.mark.pixels);
+    }
+}
+
+void DrawList::replay(GlBatch& batch, const Rect& area, Layer layer) const {
     for (std::size_t i = 0; i < commands_.size(); ++i) {
         const Command& command = commands_[i];
         switch (command.kind) {
             case Command::Kind::Triangles:
-                if (command.mark.pixels.overlaps(area)) {
+                if (isIn(command, layer) && command.mark.pixels.overlaps(area)) {
                     batch.triangles(command.texture, command.vertices, command.indices,
                                     command.material ? &*command.material : nullptr);
                 } else {
@@ -152,8 +172,10 @@ void DrawList::replay(GlBatch& batch, const Rect& area) const {
                 }
                 break;
             case Command::Kind::MaskShapeBegin:
-                if (command.groupEnd && !command.mark.pixels.overlaps(area)) {
-                    for (; i < command.groupEnd; ++i) keep(commands_[i].texture, commands_[i].material);
+                if (layer == Layer::Still || (command.groupEnd && !command.mark.pixels.overlaps(area))) {
+                    // Up to its pop, which the loop's step passes over.
+                    const std::size_t end = command.groupEnd ? command.groupEnd : commands_.size();
+                    for (; i < end; ++i) keep(commands_[i].texture, commands_[i].material);
                     break;
                 }
                 batch.pushMask([&] {
@@ -182,10 +204,11 @@ void DrawList::keepTextures() const {
     for (const Command& command : commands_) keep(command.texture, command.material);
 }
 
-std::vector<DrawList::Mark> DrawList::marks() const {
+std::vector<DrawList::Mark> DrawList::marks(Layer layer) const {
     std::vector<Mark> marks;
     for (const Command& command : commands_)
-        if (command.kind == Command::Kind::Triangles && !isEmpty(command.mark.pixels)) marks.push_back(command.mark);
+        if (command.kind == Command::Kind::Triangles && !isEmpty(command.mark.pixels) && isIn(command, layer))
+            marks.push_back(command.mark);
     return marks;
 }
 

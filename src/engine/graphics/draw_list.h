@@ -30,13 +30,21 @@ public:
     void pushClip(const Rect& world) override;
     void popClip() override;
 
-    /// Hands the batch what touches `area`, in the window's pixels, and keeps the rest of the textures as if drawn.
-    void replay(GlBatch& batch, const Rect& area) const;
+    /// Which of the commands to draw: all, or those of the still layer, or the rest, which go over it.
+    enum class Layer { All, Still, Moving };
+
+    /// Puts in the still layer each command that `isSettled` and that nothing outside the layer lies beneath, so that
+    /// the layer, drawn first, and the rest over it make the same pixels as the whole list. What is masked moves.
+    void settle(const std::function<bool(std::uint64_t key)>& isSettled);
+
+    /// Hands the batch what of `layer` touches `area`, in the window's pixels, and keeps the rest of the textures as if
+    /// drawn.
+    void replay(GlBatch& batch, const Rect& area, Layer layer = Layer::All) const;
     /// Keeps its textures on the device as if they had been drawn in this frame.
     void keepTextures() const;
 
-    /// Those of the commands that draw pixels, in their order.
-    std::vector<Mark> marks() const;
+    /// Those of the commands that draw pixels, in their order: all, or those of one layer.
+    std::vector<Mark> marks(Layer layer = Layer::All) const;
 
 private:
     struct Command {
@@ -52,7 +60,13 @@ private:
         /// Of the start of a mask: where its shape ends, where its group ends once the mask is taken off, and in
         /// `mark.pixels` what the group draws.
         std::size_t shapeEnd = 0, groupEnd = 0;
+        bool still = false;
     };
+
+    /// Whether a command of triangles is drawn as part of `layer`.
+    static bool isIn(const Command& command, Layer layer) {
+        return layer == Layer::All || command.still == (layer == Layer::Still);
+    }
 
     Rect toPixels(const Rect& world) const;
     std::uint64_t context() const;

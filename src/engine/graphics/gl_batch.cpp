@@ -14,6 +14,9 @@ namespace {
 
 constexpr int unitCount = 8;
 constexpr int noUnit = -1;
+/// The most texels to a pixel that are still read from the full-size picture alone, with a margin for the driver's
+/// reckoning: with the shader's bias of -0.6 and the nearest of the copies, the next is taken from 2^1.1 on.
+constexpr float fullSizeTexelsPerPixel = 1.8f;
 
 std::array<std::uint8_t, 4> premultiplied(Color color) {
     const float alpha = std::clamp(color.a, 0.0f, 1.0f) * 255;
@@ -59,26 +62,42 @@ GlBatch::GlBatch() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
+    glGenSamplers(2, fullSizeSamplers_);
+    for (const GLuint sampler : fullSizeSamplers_) {
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        const GLint wrap = sampler == fullSizeSamplers_[0] ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
+    }
+
     // Now, rather than with a stutter in the middle of play.
-    for (const int units : {1, unitCount}) shaders_.use({units});
+    for (const int units : {1, unitCount})
+        for (const bool fullSize : {false, true}) shaders_.use({.units = units, .fullSize = fullSize});
 }
 
-void GlBatch::begin(const Rect& viewport, const Rect& view, Color background, const Rect& area) {
+void GlBatch::begin(const Rect& viewport, const Rect& view, std::optional<Color> background, const Rect& area,
+                    bool plain) {
     viewport_ = viewport;
     view_ = view;
+    plain_ = plain;
     drawCalls_ = maskDepth_ = 0;
     writingMask_ = false;
     applyMask();
     glEnable(GL_SCISSOR_TEST);
     const Rect inside = intersection(area, viewport);
-    if (inside.min != area.min || inside.max != area.max) {
+    if (background && (inside.min != area.min || inside.max != area.max)) {
         clips_ = {area};
         applyClip();
         clearTo(Color::black());
     }
     clips_ = {inside};
     applyClip();
-    clearTo(background);
+    if (background) {
+        clearTo(*background);
+    } else {
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
     glViewport(GLint(viewport.min.x), GLint(viewport.min.y), GLsizei(viewport.size().x), GLsizei(viewport.size().y));
 }
 
@@ -97,9 +116,32 @@ void GlBatch::triangles(const TexturePtr& texture, std::span<const Vertex> verti
 
     if (material && !isPlain(*material)) {
         drawMaterial(texture, vertices, indices, *material);
-    } else {
-        append(vertices, indices, unitFor(texture));
+        return;
     }
+    const int unit = unitFor(texture);
+    // A call reads its textures one way; what is drawn small has it take the way that suits all sizes.
+    fullSize_ = (corners_.empty() || fullSize_) && !plain_ && isDrawnFullSize(texture, vertices, indices);
+    append(vertices, indices, unit);
+}
+
+bool GlBatch::isDrawnFullSize(const TexturePtr& texture, std::span<const Vertex> vertices,
+                              std::span<const std::uint16_t> indices) const {
+    // Without smaller copies, every size reads the full picture.
+    if (!texture || !texture->storage().mipmapped) return true;
+    const Vec2 texels(texture->width(), texture->height()), pixelsPerUnit = viewport_.size() / view_.size();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
+        const Vec2 across = (b.position - a.position) * pixelsPerUnit, up = (c.position - a.position) * pixelsPerUnit;
+        const Vec2 texelsAcross = (b.uv - a.uv) * texels, texelsUp = (c.uv - a.uv) * texels;
+        const float determinant = across.x * up.y - across.y * up.x;
+        if (std::abs(determinant) < 1e-6f) continue;
+        // The texels that one pixel's step to the right, and one upwards, passes over.
+        const Vec2 perX = (texelsAcross * up.y - texelsUp * across.y) / determinant;
+        const Vec2 perY = (texelsUp * across.x - texelsAcross * up.x) / determinant;
+        constexpr float most = fullSizeTexelsPerPixel * fullSizeTexelsPerPixel;
+        if (glm::dot(perX, perX) > most || glm::dot(perY, perY) > most) return false;
+    }
+    return true;
 }
 
 int GlBatch::unitFor(const TexturePtr& texture) {
@@ -142,18 +184,18 @@ void GlBatch::drawMaterial(const TexturePtr& texture, std::span<const Vertex> ve
     const GLuint program = shaders_.use({.units = int(textures_.size()), .material = true, .cutOut = writingMask_});
     glUniform4f(glGetUniformLocation(program, "part"), part.min.x, part.min.y, part.size().x, part.size().y);
     glUniform2f(glGetUniformLocation(program, "offset"), material.textureOffset.x, material.textureOffset.y);
-    submit();
+    submit(false);
 }
 
 void GlBatch::flush() {
     if (corners_.empty()) return;
     if (textures_.empty()) textures_ = {white_};
     if (textures_.size() > 1) textures_.resize(unitCount, white_);
-    shaders_.use({.units = int(textures_.size()), .cutOut = writingMask_});
-    submit();
+    shaders_.use({.units = int(textures_.size()), .cutOut = writingMask_, .fullSize = fullSize_});
+    submit(fullSize_);
 }
 
-void GlBatch::submit() {
+void GlBatch::submit(bool fullSize) {
     textureMemory::require(textures_);
     // What covers everything behind it needs no blending, which saves reading the pixels that it covers.
     const bool opaque = !writingMask_ && std::all_of(textures_.begin(), textures_.end(), [](const TexturePtr& t) {
@@ -163,6 +205,7 @@ void GlBatch::submit() {
     for (std::size_t unit = 0; unit < textures_.size(); ++unit) {
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, textures_[unit]->storage().deviceId);
+        glBindSampler(GLuint(unit), fullSize ? fullSizeSamplers_[textures_[unit]->repeats ? 1 : 0] : 0);
     }
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::span(corners_).size_bytes()), corners_.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(indices_).size_bytes()), indices_.data(),

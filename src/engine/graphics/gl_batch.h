@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/graphics/batch.h"
@@ -14,9 +15,11 @@ public:
     /// Needs a current context, which then owns what the batch makes in it.
     GlBatch();
 
-    /// Shows `view` of the world in `viewport` of the bound framebuffer's pixels, and clears and draws only in `area`
-    /// of them. Outside the viewport, the area is black.
-    void begin(const Rect& viewport, const Rect& view, Color background, const Rect& area);
+    /// Shows `view` of the world in `viewport` of the bound framebuffer's pixels, and draws only in `area` of them,
+    /// which it first clears to `background`, and to black outside the viewport; without one, it draws over what is
+    /// there. A plain frame takes no shortcut that should give the same pixels, so that it can check them.
+    void begin(const Rect& viewport, const Rect& view, std::optional<Color> background, const Rect& area,
+               bool plain = false);
     /// Draws what is left, and gives the number of draw calls since `begin`.
     int end();
 
@@ -39,12 +42,15 @@ private:
     /// The unit that a texture has in the coming call, which may have to be a new one.
     int unitFor(const TexturePtr& texture);
     void append(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices, int unit);
+    /// Whether no triangle shows its texture smaller than the size at which the smaller copies would be read.
+    bool isDrawnFullSize(const TexturePtr& texture, std::span<const Vertex> vertices,
+                         std::span<const std::uint16_t> indices) const;
     void drawMaterial(const TexturePtr& texture, std::span<const Vertex> vertices,
                       std::span<const std::uint16_t> indices, const Material& material);
     /// Draws what has been collected.
     void flush();
-    /// The same with the program that is in use.
-    void submit();
+    /// The same with the program that is in use, reading the textures through `fullSize` samplers or their own.
+    void submit(bool fullSize);
     void applyMask() const;
     void applyClip() const;
 
@@ -52,7 +58,11 @@ private:
     /// Fills idle units, so its size is of the usual kind: no power of two.
     TexturePtr white_ = Texture::create(12, 12, Color::white());
 
+    /// For textures read at full size only, which clamp and which repeat.
+    unsigned fullSizeSamplers_[2] = {};
+
     Rect viewport_, view_;
+    bool plain_ = false;
     int drawCalls_ = 0;
     int maskDepth_ = 0;
     bool writingMask_ = false;
@@ -62,6 +72,7 @@ private:
     std::vector<Corner> corners_;
     std::vector<std::uint32_t> indices_;
     std::vector<TexturePtr> textures_;
+    bool fullSize_ = false;
 };
 
 } // namespace nursery

@@ -65,14 +65,17 @@ bool indexesSamplers() {
 
 std::string fragmentSource(Shaders::Variant variant) {
     std::string source = fragmentStart;
+    // Without smaller copies, the bias changes nothing but costs the level's reckoning.
+    const std::string_view bias = variant.fullSize ? "" : ", bias";
     if (variant.material) {
         source += materialBody;
         if (variant.units > 1) source += paintBody;
     } else if (variant.units > 1 && indexesSamplers()) {
-        source += "vec4 read = texture(pictures[max(unit, 0)], uv, bias);\nif (unit >= 0) color = read;\n";
+        source +=
+            fmt::format("vec4 read = texture(pictures[max(unit, 0)], uv{});\nif (unit >= 0) color = read;\n", bias);
     } else {
         for (int unit = 0; unit < variant.units; ++unit)
-            source += fmt::format("if (unit == {0}) color = texture(pictures[{0}], uv, bias);\n", unit);
+            source += fmt::format("if (unit == {0}) color = texture(pictures[{0}], uv{1});\n", unit, bias);
     }
     source += "color *= tint;\n";
     if (variant.cutOut) source += "if (color.a < 0.5) discard;\n";

@@ -16,6 +16,9 @@ public:
         bool material = false;
         /// Leaves out what is mostly transparent, for the stencil.
         bool cutOut = false;
+        /// Reads only the full-size picture, through a sampler that has no smaller copies: for what is drawn no
+        /// smaller than that, where it gives the same pixels for less work.
+        bool fullSize = false;
 
         auto operator<=>(const Variant&) const = default;
     };

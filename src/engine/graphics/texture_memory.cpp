@@ -128,7 +128,7 @@ void send(const TexturePtr& texture) {
     const GLint wrap = texture->repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, storage.mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, storage.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     if (storage.mipmapped || !isOnlyInItsFile(*texture) || !sendInStrips(*texture)) sendLevels(texture);
     storage.stale = false;
 }
