@@ -131,6 +131,19 @@ TEST_F(Drawing, MasksAndClipsNest) {
         {{{-1, -2}, grey}, {{1, -2}, red}, {{3, -2}, grey}, {{-1, -3}, green}, {{3, -3}, grey}, {{5, 0}, blue}});
 }
 
+TEST_F(Drawing, AMaskFindsTheStencilClearWhatTheFrameBeforeLeftInIt) {
+    // A mask that is never popped leaves its shape in the stencil at the end of the frame.
+    float left = -4;
+    root.add<Sketch>([&](Batch& batch) {
+        batch.pushMask([&] { batch.sprite(striped({white}, {4, 8}), {.origin = {left, 0}}); });
+        batch.sprite(striped({red}, {12, 1}), {});
+    });
+    expectFrame({{{-4, 0}, red}, {{4, 0}, grey}});
+    left = 4;
+    expectFrame({{{-4, 0}, grey}, {{4, 0}, red}});
+    EXPECT_EQ(bytesUnlikeAWholeRedraw(), 0);
+}
+
 TEST_F(Drawing, MaterialsSpanTheSpriteAndNotItsPage) {
     Sprite garment = striped({blue, white, white, black, clear, blue}, {4, 1});
     garment.uv = {{1 / 6.0f, 0}, {5 / 6.0f, 1}};

@@ -1,15 +1,20 @@
-// Plays the browser build in Chromium by touch: from the title into the hub and an activity, and through a reload
-// that keeps what was chosen before it.
-//   node --experimental-websocket walkthrough.mjs SITE [SCREENSHOT_FOLDER]
-import { writeFileSync } from "node:fs";
-import { join, resolve } from "node:path";
+// Plays the browser build in Chromium by touch: from the title into the hub and every activity to its end, on a first
+// visit and, after a reload that keeps what was chosen before it, on a later one. Several pages play at once, each in
+// a browser of its own, and between them every baby plays.
+//   node --experimental-websocket walkthrough.mjs SITE [SCREENSHOT_FOLDER] [ACTIVITY...]
+// NURSERY_SIZE=WxH sets the pages' size.
+import { mkdirSync } from "node:fs";
+import { resolve } from "node:path";
+import { activities, enter } from "./activities.mjs";
 import { launch, serve } from "./devtools.mjs";
+import { Player, pause } from "./player.mjs";
 
 const site = resolve(process.argv[2] || "build/web");
-const shots = process.argv[3];
-const activities = /^(Eat_HandWashing|Shower|PlayInSide|PlayOutSide|Diaper|Wear|BrushTeeth)$/;
+const shots = process.argv[3] || undefined;
+const only = process.argv.slice(4);
+const [width, height] = (process.env.NURSERY_SIZE || "1067x600").split("x").map(Number);
+if (shots) mkdirSync(shots, { recursive: true });
 const server = await serve(site);
-const page = await launch();
 let passed = 0, failed = 0;
 
 function check(what, ok, detail = "") {
@@ -18,105 +23,107 @@ function check(what, ok, detail = "") {
   return ok;
 }
 
-const pause = (seconds) => new Promise((later) => setTimeout(later, seconds * 1000));
+/// The pages, each with its share of the activities; the one with the most to do comes first.
+const journeys = [["BrushTeeth", "MiniGame2"], ["Shower", "Wear", "MiniGame1"],
+  ["Eat_HandWashing", "PlayOutSide", "MiniGame3"], ["Diaper", "PlayInSide", "MiniGame4"]]
+  .map((names) => names.filter((name) => !only.length || only.includes(name)))
+  .filter((names) => names.length);
 
-async function state() {
-  return page.evaluate("window.nursery && window.nursery.started ? window.nursery.state() : null");
-}
-
-/// Waits until the game's state passes a test; gives that state, or the last one when time runs out.
-async function waitFor(what, test, seconds = 120) {
-  const deadline = Date.now() + seconds * 1000;
-  let last = null;
-  while (Date.now() < deadline) {
-    last = await state().catch(() => null);
-    if (last && test(last)) return last;
-    const failure = await page.evaluate("window.nursery && window.nursery.failure").catch(() => null);
-    if (failure) break;
-    await pause(0.25);
-  }
-  check(what, false, JSON.stringify(last)?.slice(0, 400) + "\n" + page.console.slice(-20).join("\n"));
-  throw new Error("gave up waiting for " + what);
-}
-
-const target = (s, name) => s.targets.find((t) => (name instanceof RegExp ? name.test(t.name) : t.name === name));
-
-/// Touches a target's middle, again while the scene has not moved on and the target is still there.
-async function touch(name, until, what) {
-  const deadline = Date.now() + 60_000;
-  for (let s = await state(); Date.now() < deadline; s = await state()) {
-    if (until(s)) return s;
-    const found = target(s, name);
-    if (found) await page.tap(found.rect[0] + found.rect[2] / 2, found.rect[1] + found.rect[3] / 2);
-    await pause(0.6);
-  }
-  return waitFor(what, until, 1);
-}
-
-/// Waits for a target, and touches its middle once.
-async function tapOnce(name) {
-  const s = await waitFor(`"${name}" on screen`, (s) => target(s, name), 30);
-  await pause(0.5);
-  const found = target(s, name);
-  await page.tap(found.rect[0] + found.rect[2] / 2, found.rect[1] + found.rect[3] / 2);
-  await pause(0.5);
-}
-
-async function shot(name) {
-  if (!shots) return;
-  const { data } = await page.send("Page.captureScreenshot", { format: "png" });
-  writeFileSync(join(shots, name + ".png"), Buffer.from(data, "base64"));
-}
-
-const settings = () => page.evaluate(
+const settings = (page) => page.evaluate(
   "(() => { try { return FS.readFile('/data/settings.txt', {encoding: 'utf8'}); } catch (e) { return ''; } })()");
+const soundIn = (text) => text.split("\n").find((line) => / VolumeSound /.test(line)) || "";
 
-try {
-  await page.send("Page.navigate", { url: server.url });
-  let s = await waitFor("the title shows its play button", (s) => target(s, "play"));
-  check("the title is Home", s.scene === "Home", s.scene);
-  await shot("title");
-
-  // A choice on the title: the sound switch in its fan of settings, which the data folder keeps.
-  const soundIn = (text) => text.split("\n").find((line) => / VolumeSound /.test(line)) || "";
-  // The first save writes the switch as it starts.
-  let before = "";
-  for (let tries = 0; tries < 60 && before === ""; ++tries) {
+async function untilSaved(page, differs) {
+  for (let tries = 0; tries < 60; ++tries) {
+    const line = soundIn(await settings(page));
+    if (differs(line)) return line;
     await pause(0.25);
-    before = soundIn(await settings());
   }
-  await tapOnce("settings");
-  await tapOnce("sound");
-  let after = before;
-  for (let tries = 0; tries < 40 && after === before; ++tries) {
-    await pause(0.25);
-    after = soundIn(await settings());
-  }
-  check("touching the sound switch saves it", after !== before && after !== "", after);
-  await tapOnce("settings");
-
-  s = await touch("play", (s) => s.scene === "Menu", "the hub");
-  s = await waitFor("four bubbles", (s) => s.targets.filter((t) => t.name.startsWith("bubble")).length === 4);
-  await pause(1);
-  await shot("hub");
-  s = await touch(/^bubble /, (s) => activities.test(s.scene), "an activity from a bubble");
-  check("a bubble leads into an activity", activities.test(s.scene), s.scene);
-  await pause(2);
-  await shot("activity");
-  s = await state();
-  check("no content is missing", s.missing.length === 0, JSON.stringify(s.missing));
-
-  // Saved before the reload, still there after it.
-  await page.send("Page.reload", {});
-  s = await waitFor("the title after a reload", (s) => target(s, "play"));
-  check("the sound switch is as it was left", soundIn(await settings()) === after,
-    `${soundIn(await settings())} after the reload, ${after} before it`);
-  check("no content is missing after the reload", s.missing.length === 0, JSON.stringify(s.missing));
-} catch (error) {
-  check("the walkthrough", false, error.stack);
-} finally {
-  await page.close();
-  server.close();
+  return soundIn(await settings(page));
 }
-console.log(`${passed} passed, ${failed} failed`);
+
+/// Opens the page at its title and goes into the hub, switching the sound off on the way where asked.
+async function title(p, { toggleSound, visit }) {
+  await p.waitFor("play", 120);
+  check(`${p.name}: the title is Home on the ${visit} visit`, p.scene === "Home", p.scene);
+  await p.shot(`title_${visit}`);
+  let switched;
+  if (toggleSound) {
+    // The first save writes the switch as it starts.
+    const before = await untilSaved(p.page, (line) => line !== "");
+    for (const name of ["settings", "sound"]) {
+      await p.wait(0.5);
+      await p.tap(name);
+    }
+    switched = await untilSaved(p.page, (line) => line !== before);
+    check("touching the sound switch saves it", switched !== before && switched !== "", switched);
+    await p.wait(0.5);
+    await p.tap("settings");
+  }
+  for (let tries = 0; tries < 10 && p.scene !== "Menu"; ++tries) {
+    await p.tapIfSeen("play");
+    await p.wait(1);
+  }
+  await p.waitForScene("Menu");
+  await p.waitUntil(() => p.targets("bubble *").length === 4, "four bubbles");
+  return switched;
+}
+
+async function reload(p) {
+  await p.page.send("Page.reload", {});
+  await pause(1);
+  p.last = null;
+}
+
+async function journey(names, index) {
+  const page = await launch({ width, height });
+  const p = new Player(page, { width, height, name: `page${index + 1}`, shots });
+  try {
+    await page.send("Page.navigate", { url: server.url });
+    let switched;
+    for (const visit of ["first", "later"]) {
+      if (visit === "later") await reload(p);
+      const left = await title(p, { toggleSound: index === 0 && visit === "first", visit });
+      if (visit === "first") switched = left;
+      else if (index === 0) {
+        const now = soundIn(await settings(page));
+        check("the sound switch is as it was left before the reload", now === switched, `${now}, not ${switched}`);
+      }
+      if (visit === "first" && index === 0) {
+        await p.wait(1);
+        await p.shot("hub");
+      }
+      for (const [order, name] of names.entries()) {
+        const activity = activities.find((a) => a.name === name);
+        // Each visit and each page brings other babies.
+        const baby = activity.babies[(order + index + (visit === "later")) % activity.babies.length];
+        const what = `${name}${baby ? " with " + baby : ""} on the ${visit} visit`;
+        const named = new Player(page, { width, height, name: `${name}_${visit}${baby ? "_" + baby : ""}`, shots });
+        const began = Date.now();
+        try {
+          await enter(named, activity, baby);
+          const how = await activity.play(named, { first: visit === "first", baby });
+          const took = `in ${Math.round((Date.now() - began) / 1000)} s`;
+          check(`${what} is played to its end ${took}${how ? ": " + how : ""}`, true);
+          check(`${what} misses no content`, named.last.missing.length === 0, JSON.stringify(named.last.missing));
+        } catch (error) {
+          check(`${what} is played to its end`, false, error.message);
+          // The next activity starts from a fresh hub.
+          await reload(named);
+          await title(named, { visit });
+        }
+        p.last = named.last;
+      }
+    }
+  } catch (error) {
+    check(`${p.name}'s walkthrough`, false, error.stack);
+  } finally {
+    await page.close();
+  }
+}
+
+const started = Date.now();
+await Promise.all(journeys.map(journey));
+server.close();
+console.log(`${passed} passed, ${failed} failed in ${Math.round((Date.now() - started) / 1000)} s`);
 process.exit(failed ? 1 : 0);

@@ -22,6 +22,16 @@ void premultiply(Bitmap& bitmap) {
     }
 }
 
+Bitmap part(const Bitmap& bitmap, int x, int y, int width, int height) {
+    Bitmap cut{width, height};
+    cut.bytes.resize(std::size_t(width) * height * 4);
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(&bitmap.bytes[(std::size_t(y + row) * bitmap.width + x) * 4], std::size_t(width) * 4,
+                    &cut.bytes[std::size_t(row) * width * 4]);
+    }
+    return cut;
+}
+
 Bitmap halved(const Bitmap& bitmap) {
     Bitmap half{std::max(bitmap.width / 2, 1), std::max(bitmap.height / 2, 1)};
     half.bytes.resize(std::size_t(half.width) * half.height * 4);

@@ -17,6 +17,9 @@ void premultiply(Bitmap& bitmap);
 /// Whether no pixel lets anything through.
 bool isOpaque(const Bitmap& bitmap);
 
+/// A copy of the `width` by `height` pixels whose bottom left corner is at `x`, `y`; they must lie inside.
+Bitmap part(const Bitmap& bitmap, int x, int y, int width, int height);
+
 /// A copy of half the width and height, rounded down, each pixel the mean of four.
 Bitmap halved(const Bitmap& bitmap);
 

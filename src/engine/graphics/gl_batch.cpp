@@ -40,7 +40,7 @@ bool isPlain(const Material& material) {
 
 void clearTo(Color color) {
     glClearColor(color.r, color.g, color.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 } // namespace
@@ -82,7 +82,7 @@ void GlBatch::begin(const Rect& viewport, const Rect& view, std::optional<Color>
     view_ = view;
     plain_ = plain;
     drawCalls_ = maskDepth_ = 0;
-    writingMask_ = false;
+    writingMask_ = stencilClear_ = false;
     applyMask();
     glEnable(GL_SCISSOR_TEST);
     const Rect inside = intersection(area, viewport);
@@ -93,11 +93,8 @@ void GlBatch::begin(const Rect& viewport, const Rect& view, std::optional<Color>
     }
     clips_ = {inside};
     applyClip();
-    if (background) {
-        clearTo(*background);
-    } else {
-        glClear(GL_STENCIL_BUFFER_BIT);
-    }
+    if (background) clearTo(*background);
+    if (plain) clearStencil();
     glViewport(GLint(viewport.min.x), GLint(viewport.min.y), GLsizei(viewport.size().x), GLsizei(viewport.size().y));
 }
 
@@ -221,6 +218,8 @@ void GlBatch::submit(bool fullSize) {
 // The stencil holds the number of open masks that each pixel is inside.
 void GlBatch::pushMask(const std::function<void()>& shape) {
     flush();
+    if (maskDepth_ == 0 && !stencilClear_) clearStencil();
+    stencilClear_ = false;
     glEnable(GL_STENCIL_TEST);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glStencilFunc(GL_EQUAL, maskDepth_, 0xff);
@@ -236,18 +235,28 @@ void GlBatch::pushMask(const std::function<void()>& shape) {
 void GlBatch::popMask() {
     if (maskDepth_ == 0) return;
     flush();
-    glDisable(GL_SCISSOR_TEST);
     if (maskDepth_ == 1) {
-        glClear(GL_STENCIL_BUFFER_BIT);
+        clearStencil();
     } else {
+        glDisable(GL_SCISSOR_TEST);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
         append(quadOf({.bounds = view_}, {}, {}), quadIndices, noUnit);
         flush();
+        glEnable(GL_SCISSOR_TEST);
     }
-    glEnable(GL_SCISSOR_TEST);
     --maskDepth_;
     applyMask();
+}
+
+// Mesa's software renderer spends on clearing the stencil of a window about a quarter of what drawing a
+// window-filling picture costs it, so the stencil is cleared, in the area alone, only before a mask is drawn there.
+void GlBatch::clearStencil() {
+    const Rect& area = clips_.front();
+    glScissor(GLint(area.min.x), GLint(area.min.y), GLsizei(area.size().x), GLsizei(area.size().y));
+    glClear(GL_STENCIL_BUFFER_BIT);
+    applyClip();
+    stencilClear_ = true;
 }
 
 void GlBatch::applyMask() const {

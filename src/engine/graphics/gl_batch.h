@@ -51,6 +51,8 @@ private:
     void flush();
     /// The same with the program that is in use, reading the textures through `fullSize` samplers or their own.
     void submit(bool fullSize);
+    /// Clears the stencil in the area that the batch draws in.
+    void clearStencil();
     void applyMask() const;
     void applyClip() const;
 
@@ -66,6 +68,8 @@ private:
     int drawCalls_ = 0;
     int maskDepth_ = 0;
     bool writingMask_ = false;
+    /// Whether the stencil is clear in the area, as a mask that is not inside another needs it.
+    bool stencilClear_ = false;
     std::vector<Rect> clips_; ///< In pixels; the first is the viewport.
 
     // The coming draw call.

@@ -22,6 +22,9 @@ const content::SpriteEntry* entryForScreen(std::string_view path) {
     return coarse && (!screenIsFine() || !fine || content::isComing(fine->page)) ? coarse : fine;
 }
 
+/// Pixels kept beyond the edge of a part, so that smoothing near the edge blends what it always did.
+constexpr int partMargin = 2;
+
 } // namespace
 
 bool screenIsFine() {
@@ -59,6 +62,33 @@ Sprite Sprite::of(TexturePtr texture, float texturePixelsPerUnit) {
     if (!texture) return {};
     const Vec2 size = Vec2(texture->width(), texture->height()) / texturePixelsPerUnit;
     return {.path = texture->name, .texture = texture, .bounds = Rect::around(Vec2(0), size)};
+}
+
+Sprite Sprite::within(Rect area) const {
+    if (!texture || texture->storage().file.empty() || texture->storage().edits > 0) return *this;
+    const Texture::Storage& storage = texture->storage();
+    const glm::ivec2 fileSize =
+        storage.fileSize == glm::ivec2(0) ? glm::ivec2(texture->width(), texture->height()) : storage.fileSize;
+    // This sprite's pixels in the file, and how many of them make a unit.
+    const Vec2 pageSize(texture->width(), texture->height());
+    const Vec2 least = Vec2(storage.fileCorner) + glm::round(uv.min * pageSize);
+    const Vec2 most = Vec2(storage.fileCorner) + glm::round(uv.max * pageSize);
+    const Vec2 perUnit = (most - least) / bounds.size();
+
+    const Vec2 from =
+        glm::clamp(glm::floor(least + (area.min - bounds.min) * perUnit) - float(partMargin), least, most);
+    const Vec2 to = glm::clamp(glm::ceil(least + (area.max - bounds.min) * perUnit) + float(partMargin), least, most);
+    if (from == least && to == most) return *this;
+    if (from.x >= to.x || from.y >= to.y) return {path};
+
+    Sprite part = *this;
+    part.texture = Texture::ofContentPart(storage.file, fileSize, glm::ivec2(from), glm::ivec2(to - from));
+    part.texture->name = texture->name;
+    part.texture->repeats = texture->repeats;
+    part.texture->storage().mipmapped = storage.mipmapped;
+    part.uv = {Vec2(0), Vec2(1)};
+    part.bounds = {bounds.min + (from - least) / perUnit, bounds.min + (to - least) / perUnit};
+    return part;
 }
 
 TexturePtr Sprite::cutOut() const {

@@ -30,6 +30,9 @@ struct Sprite {
     std::string name() const { return path.substr(path.rfind('/') + 1); }
     /// In design pixels.
     Vec2 nativeSize() const { return bounds.size() * pixelsPerUnit; }
+    /// Only what lies inside `area` (from the pivot, in world units), and a few pixels around it, on a texture that
+    /// holds no more of the content file. Itself where that is all of it, or where its pixels are not those of a file.
+    Sprite within(Rect area) const;
     /// A new texture that holds just this sprite's pixels, named like the sprite.
     TexturePtr cutOut() const;
 };

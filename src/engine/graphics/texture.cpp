@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <map>
+#include <tuple>
 
 #include "engine/base/faults.h"
 #include "engine/graphics/texture_memory.h"
@@ -12,7 +13,8 @@
 namespace nursery {
 namespace {
 
-using ContentTextures = std::map<std::filesystem::path, std::weak_ptr<Texture>>;
+/// By file, and for a part of one also by its corner and size.
+using ContentTextures = std::map<std::tuple<std::filesystem::path, int, int, int, int>, std::weak_ptr<Texture>>;
 
 ContentTextures& contentTextures() {
     static ContentTextures all;
@@ -33,24 +35,27 @@ std::array<std::uint8_t, 4> toBytes(Color color) {
 
 } // namespace
 
-PictureFile PictureFile::read(const std::filesystem::path& file, int width, int height) {
+PictureFile PictureFile::read(const Texture::Storage& storage) {
+    const int width = storage.bitmap.width, height = storage.bitmap.height;
+    const glm::ivec2 fileSize = storage.fileSize == glm::ivec2(0) ? glm::ivec2(width, height) : storage.fileSize;
     try {
-        const auto png = files::read(file);
+        const auto png = files::read(storage.file);
         if (!png) throw std::runtime_error("cannot be read");
         Bitmap bitmap = decodePng(*png);
-        if (bitmap.width != width || bitmap.height != height)
+        if (bitmap.width != fileSize.x || bitmap.height != fileSize.y)
             throw std::runtime_error("is not of the size that the index gives");
-        return {std::move(bitmap)};
+        if (fileSize == glm::ivec2(width, height)) return {std::move(bitmap)};
+        return {part(bitmap, storage.fileCorner.x, storage.fileCorner.y, width, height)};
     } catch (const std::runtime_error& error) {
         Bitmap clear{width, height};
         clear.bytes.resize(byteCount(clear));
-        return {std::move(clear), file.string() + ": " + error.what()};
+        return {std::move(clear), storage.file.string() + ": " + error.what()};
     }
 }
 
 std::vector<std::uint8_t>& Texture::Storage::pixels() {
     if (bitmap.bytes.empty()) {
-        PictureFile picture = PictureFile::read(file, bitmap.width, bitmap.height);
+        PictureFile picture = PictureFile::read(*this);
         if (!picture.fault.empty()) faults::record(picture.fault);
         bitmap = std::move(picture.bitmap);
     }
@@ -77,12 +82,23 @@ TexturePtr Texture::create(int width, int height, Color fill) {
 }
 
 TexturePtr Texture::ofContent(const std::filesystem::path& file, int width, int height) {
-    std::weak_ptr<Texture>& shared = contentTextures()[file];
+    return ofContentPart(file, {width, height}, glm::ivec2(0), {width, height});
+}
+
+TexturePtr Texture::ofContentPart(const std::filesystem::path& file, glm::ivec2 fileSize, glm::ivec2 corner,
+                                  glm::ivec2 size) {
+    const bool whole = corner == glm::ivec2(0) && size == fileSize;
+    std::weak_ptr<Texture>& shared =
+        contentTextures()[{file, corner.x, corner.y, whole ? 0 : size.x, whole ? 0 : size.y}];
     if (TexturePtr texture = shared.lock()) return texture;
     TexturePtr texture(new Texture);
     texture->name = file.stem();
     texture->storage_->file = file;
-    texture->storage_->bitmap = {std::max(width, 1), std::max(height, 1)};
+    texture->storage_->bitmap = {std::max(size.x, 1), std::max(size.y, 1)};
+    if (!whole) {
+        texture->storage_->fileSize = fileSize;
+        texture->storage_->fileCorner = corner;
+    }
     shared = texture;
     return texture;
 }

@@ -21,6 +21,9 @@ public:
     static TexturePtr create(int width, int height, Color fill = {0, 0, 0, 0});
     /// A PNG file of the content, shared by all who ask for it and read only when it is first needed.
     static TexturePtr ofContent(const std::filesystem::path& file, int width, int height);
+    /// The same for a part of it, `size` pixels from `corner` up and right; its pixels count from that corner.
+    static TexturePtr ofContentPart(const std::filesystem::path& file, glm::ivec2 fileSize, glm::ivec2 corner,
+                                    glm::ivec2 size);
     /// Decodes a PNG. A bad one gives null, and the reason in `error`.
     static TexturePtr fromPng(std::string_view bytes, std::string* error = nullptr);
 

@@ -65,8 +65,7 @@ std::size_t bytesFor(const Texture& texture) {
 /// Works on a copy of the storage, so that any thread may call it.
 Levels prepare(Texture::Storage storage) {
     PictureFile picture{std::move(storage.bitmap)};
-    if (picture.bitmap.bytes.empty())
-        picture = PictureFile::read(storage.file, picture.bitmap.width, picture.bitmap.height);
+    if (picture.bitmap.bytes.empty()) picture = PictureFile::read(storage);
     premultiply(picture.bitmap);
     Levels levels{.fault = picture.fault, .opaque = isOpaque(picture.bitmap)};
     levels.bitmaps.push_back(std::move(picture.bitmap));
@@ -92,17 +91,25 @@ void startReading(const TexturePtr& texture) {
 
 /// A background goes from its file to the bound texture strip by strip, which spares a copy of its size.
 bool sendInStrips(const Texture& texture) {
-    const auto png = files::read(texture.storage().file);
+    const Texture::Storage& storage = texture.storage();
+    const auto png = files::read(storage.file);
     if (!png) return false;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // Of a part of the file, only the rows and columns that it holds are sent.
+    const bool whole = storage.fileSize == glm::ivec2(0);
+    const glm::ivec2 fileSize = whole ? glm::ivec2(texture.width(), texture.height()) : storage.fileSize;
+    const glm::ivec2 corner = storage.fileCorner, end = corner + glm::ivec2(texture.width(), texture.height());
     bool& opaque = texture.storage().opaque;
     opaque = true;
-    return decodePngInStrips(*png, texture.width(), texture.height(), [&](Bitmap& strip, int bottom) {
-        opaque = opaque && isOpaque(strip);
-        premultiply(strip);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bottom, strip.width, strip.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        strip.bytes.data());
+    return decodePngInStrips(*png, fileSize.x, fileSize.y, [&](Bitmap& strip, int bottom) {
+        const int from = std::max(bottom, corner.y), to = std::min(bottom + strip.height, end.y);
+        if (from >= to) return;
+        Bitmap rows = whole ? std::move(strip) : part(strip, corner.x, from - bottom, end.x - corner.x, to - from);
+        opaque = opaque && isOpaque(rows);
+        premultiply(rows);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from - corner.y, rows.width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        rows.bytes.data());
     });
 }
 

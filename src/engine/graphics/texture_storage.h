@@ -10,6 +10,9 @@ struct Texture::Storage {
     /// Has no bytes while nobody has asked for the pixels of `file`.
     Bitmap bitmap;
     std::filesystem::path file;
+    /// Where the pixels lie in `file`, which may hold more of them around: its size, none where it is the bitmap's, and
+    /// the bottom left corner of the part.
+    glm::ivec2 fileSize{0}, fileCorner{0};
     /// Whether it has smaller copies, to be drawn small without shimmer.
     bool mipmapped = true;
 
@@ -33,8 +36,8 @@ struct PictureFile {
     Bitmap bitmap;
     std::string fault;
 
-    /// Any thread may call it.
-    static PictureFile read(const std::filesystem::path& file, int width, int height);
+    /// Just the part that the storage holds. Any thread may call it.
+    static PictureFile read(const Texture::Storage& storage);
 };
 
 /// Whether the screen has more pixels than the design area, and so shows backgrounds from their full bake.

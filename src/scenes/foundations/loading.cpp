@@ -1,5 +1,6 @@
 #include "scenes/foundations/loading.h"
 
+#include "engine/ui/shown_part.h"
 #include "foundations/loading/game_scene_manager.h"
 #include "foundations/loading/load_scene.h"
 #include "scenes/kit/ui_basics.h"
@@ -46,6 +47,7 @@ void buildGameSceneManager(Node& node) {
     manager.imageLoading = addImage(canvas, "overlay", "Loading/overlay");
     // The picture reaches the edges of the widest and the tallest screen; this covers their rounding too.
     manager.imageLoading->node().scale = Vec2(1.01f);
+    manager.imageLoading->node().add<ShownPart>().follow();
     manager.txtLoading = addLoadingText(canvas, -240);
     manager.HideLoadingImage();
 }

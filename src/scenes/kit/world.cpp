@@ -1,6 +1,7 @@
 #include "scenes/kit/world.h"
 
 #include "engine/physics/rigid_body.h"
+#include "engine/ui/shown_part.h"
 #include "foundations/screen/camera_fit.h"
 
 namespace nursery {
@@ -31,7 +32,9 @@ Camera& addCamera(Node& scene) {
 }
 
 SpriteRenderer& addBackground(Node& scene, std::string_view sprite) {
-    return addSprite(scene, "background", sprite, Vec2(0), sorting::background);
+    SpriteRenderer& background = addSprite(scene, "background", sprite, Vec2(0), sorting::background);
+    background.node().add<ShownPart>().follow();
+    return background;
 }
 
 SpriteRenderer& addSprite(Node& parent, std::string name, std::string_view sprite, Vec2 position, Depth depth) {
