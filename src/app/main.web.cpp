@@ -35,7 +35,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int nursery_canvas_unlike_whole() {
     return unlike;
 }
 
-// The page has unpacked the content into /content, and read the data folder from IndexedDB into /data.
+// The page has unpacked the first package of the content into /content, and read the data folder from IndexedDB into
+// /data.
 int main() {
     try {
         const Vec2 size(EM_ASM_INT(return window.innerWidth), EM_ASM_INT(return window.innerHeight));

@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <future>
+#include <map>
 
 #include "bake_fixture.h"
 #include "engine/base/faults.h"
@@ -107,6 +108,19 @@ TEST_F(Bake, RecordsAndRigsAreFoundByTheirPaths) {
     EXPECT_TRUE(content::record("absent").empty());
     EXPECT_THAT(faults::all(), testing::Contains(HasSubstr("absent")));
     faults::clear();
+}
+
+TEST_F(Bake, EachEntryIsMarkedWithTheFolderOfItsSource) {
+    write("loose.data.json", R"({"loose": 1})");
+    write("care/top.data.json", R"({"top": 1})");
+    write("care/bath/deep/more/deeper.sounds", "deep: pop");
+    write("care/bath/tub.svg", svg("<g id='tub'><circle r='9'/></g>"));
+    bakeAndOpen();
+    std::map<std::string, std::string> packages;
+    for (const auto& entry : nlohmann::json::parse(std::ifstream(root / "content/index.json")))
+        packages[entry.at("path")] = entry.at("package");
+    EXPECT_EQ(packages, (std::map<std::string, std::string>{
+                            {"loose", "assets"}, {"top", "care"}, {"deep", "care/bath"}, {"tub", "care/bath"}}));
 }
 
 TEST_F(Bake, MalformedIndexIsRefusedByName) {

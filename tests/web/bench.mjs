@@ -90,19 +90,24 @@ async function round(server) {
     const floor = await measure(page);
     const renderer = await page.evaluate(`(() => { const gl = document.createElement("canvas").getContext("webgl2");
       return gl.getParameter(gl.getExtension("WEBGL_debug_renderer_info").UNMASKED_RENDERER_WEBGL); })()`);
-    const bytesBefore = server.bytes;
     const opened = Date.now();
     await page.send("Page.navigate", { url: server.url });
     await stateWhen(page, () => true);
-    const firstPicture = server.bytes - bytesBefore;
+    // What had come in whole when the game started; the rest of the content is asked for only after that.
+    const firstPicture = await page.evaluate(`performance.getEntries().filter((entry) => entry.responseEnd &&
+      entry.responseEnd <= window.nursery.started).reduce((sum, entry) => sum + entry.encodedBodySize, 0)`);
     const title = await stateWhen(page, (s) => s.targets.some((t) => t.name === "play"));
     const toTitle = (Date.now() - opened) / 1000;
+    // From the moment that the content which the game starts with had come in whole.
+    const afterContent = await page.evaluate(`(performance.now() - Math.max(...performance.getEntriesByType("resource")
+      .filter((entry) => entry.name.endsWith(".data") && entry.responseEnd <= window.nursery.started)
+      .map((entry) => entry.responseEnd))) / 1000`);
     const onTitle = await measure(page);
     const play = title.targets.find((t) => t.name === "play");
     await page.tap(play.rect[0] + play.rect[2] / 2, play.rect[1] + play.rect[3] / 2);
     await stateWhen(page, (s) => s.scene === "Menu" && s.targets.filter((t) => t.name.startsWith("bubble")).length === 4);
     const onHub = await measure(page);
-    return { renderer, toTitle, firstPicture, floor, title: onTitle, hub: onHub };
+    return { renderer, toTitle, afterContent, firstPicture, floor, title: onTitle, hub: onHub };
   } finally {
     await page.close();
   }
@@ -133,6 +138,7 @@ const line = (name, pick, ratio = true) => {
 console.log(`browser (Chromium, software WebGL), medians of ${rounds} rounds of ${seconds} s`);
 console.log(`  WebGL drawn by                       ${results[0].renderer}`);
 console.log(`  to the title after opening the page  ${of((r) => r.toTitle).toFixed(2)} s`);
+console.log(`  to the title after the content came   ${of((r) => r.afterContent).toFixed(2)} s`);
 console.log(`  downloaded before the first picture  ${(of((r) => r.firstPicture) / 1e6).toFixed(1)} MB`);
 line("floor", (r) => r.floor, false);
 line("title", (r) => r.title);

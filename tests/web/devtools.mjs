@@ -81,7 +81,8 @@ async function connect(address) {
     socket.onerror = failed;
   });
   const waiting = new Map();
-  const page = { socket, console: [] };
+  // `on` maps the names of further events to what handles them.
+  const page = { socket, console: [], on: {} };
   let last = 0;
   socket.onmessage = (message) => {
     const data = JSON.parse(message.data);
@@ -93,6 +94,8 @@ async function connect(address) {
       page.console.push(data.params.args.map((arg) => arg.value).join(" "));
     } else if (data.method === "Runtime.exceptionThrown") {
       page.console.push("exception: " + data.params.exceptionDetails.exception?.description);
+    } else if (page.on[data.method]) {
+      page.on[data.method](data.params);
     }
   };
   page.send = (method, params = {}) => new Promise((done, failed) => {

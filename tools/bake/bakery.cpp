@@ -25,6 +25,7 @@ struct Source {
 /// A job and what came of it.
 struct Result {
     std::string origin;
+    std::string package;
     Job job;
     Json entries = Json::array();
     bool made = false;
@@ -58,6 +59,17 @@ std::vector<Source> findSources(const fs::path& assets) {
     return sources;
 }
 
+/// The folder of a source below the assets, at most two steps deep, such as "care/bath": the page of the browser
+/// build downloads the content in packages of that name.
+std::string packageOf(const fs::path& file, const fs::path& assets) {
+    fs::path package;
+    int steps = 0;
+    for (const fs::path& step : file.lexically_relative(assets).parent_path()) {
+        if (steps++ < 2) package /= step;
+    }
+    return package.empty() ? "assets" : package.generic_string();
+}
+
 std::vector<Job> jobsOf(const fs::path& file, const fs::path& assets) {
     const std::string name = file.filename();
     if (name.ends_with(".svg") && !name.ends_with(".defs.svg")) return sheetJobs(file, assets);
@@ -89,6 +101,7 @@ public:
     void add(Result& result, const fs::path& cache) {
         for (Json& entry : result.entries) {
             if (!claim(entry, result.origin)) continue;
+            entry["package"] = result.package;
             if (entry.contains("file")) {
                 // The key is part of the name, so a file that is already there is up to date.
                 const std::string file = entry["file"];
@@ -165,7 +178,8 @@ Outcome bakeAll(const fs::path& assets, const fs::path& output, const fs::path& 
         const std::string name = source.file;
         if (!source.error.empty()) outcome.errors.push_back(name + ": " + source.error);
         for (Job& job : source.jobs)
-            results.push_back({job.place.empty() ? name : name + ": " + job.place, std::move(job)});
+            results.push_back(
+                {job.place.empty() ? name : name + ": " + job.place, packageOf(source.file, assets), std::move(job)});
     }
     inParallel(results, [&](Result& result) { obtain(result, cache); });
 

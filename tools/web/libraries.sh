@@ -17,7 +17,7 @@ done < <("$here/sources.sh" "$root/apt" zlib libpng1.6 libogg libvorbis freetype
   libsdl2-ttf libsdl2-mixer box2d fmtlib)
 
 jobs=${WEB_LIBRARY_JOBS:-$(nproc)}
-compiler=$(emcc --version | head -1 | grep -o '[0-9][0-9.]*' | head -1)
+compiler=$(emcc --version | sed -n 1p | grep -o '[0-9][0-9.]*' | head -1) # sed reads all, so emcc never writes into a closed pipe
 cflags="-O2"
 cxxflags="-O2 -fwasm-exceptions"
 

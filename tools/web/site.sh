@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Lays out the browser build's page: the game, its content packed for the page, and the files around it.
-#   site.sh GAME_BUILD CONTENT OUT LIBRARIES   GAME_BUILD holds bin/nursery.js and bin/nursery.wasm; CONTENT is the
-#   baked content; LIBRARIES is the folder that libraries.sh built the libraries in, their source packages with them
+#   site.sh GAME_BUILD CONTENT PLAYTEST OUT LIBRARIES   GAME_BUILD holds bin/nursery.js and bin/nursery.wasm; CONTENT
+#   is the baked content; PLAYTEST is the desktop build's playtest, which finds what each scene opens; LIBRARIES is the
+#   folder that libraries.sh built the libraries in, their source packages with them
 set -euo pipefail
 source=$(cd "$(dirname "$0")/../.." && pwd)
-game=$1 content=$2 out=$3 libraries=$4
+game=$1 content=$2 playtest=$3 out=$4 libraries=$5
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
 # licences FOLDER: the terms of all that the page is made of, a text file each, and a page that lists them: the game's
@@ -29,7 +30,7 @@ licences() {
   add emscripten /usr/share/doc/emscripten/copyright \
     "emscripten's runtime: its C and C++ libraries in nursery.wasm and its JavaScript in nursery.js"
   for package in fonts-comfortaa fonts-lohit-deva fonts-tlwg-loma-ttf fluidr3mono-gm-soundfont; do
-    add "$package" "/usr/share/doc/$package/copyright" "$package, in content.data"
+    add "$package" "/usr/share/doc/$package/copyright" "$package, in the content's packages (*.data)"
   done
   for common in $(cat "$folder"/*.txt | grep -o '/usr/share/common-licenses/[A-Za-z0-9.+-]*[A-Za-z0-9+]' | sort -u); do
     if [[ -f $common ]]; then add "$(basename "$common")" "$common" "the full text of a licence that the files above name"; fi
@@ -45,13 +46,13 @@ licences() {
 
 rm -rf "$out.new" && mkdir -p "$out.new"
 cp "$game/bin/nursery.js" "$game/bin/nursery.wasm" "$out.new/"
-cp "$source"/src/app/web/{index.html,page.js,manifest.webmanifest} "$source/packaging/nursery.svg" "$out.new/"
-# The content, fonts and all, as one package that the page unpacks into /content before the game starts.
-python3 /usr/share/emscripten/tools/file_packager.py "$out.new/content.data" --preload "$content@/content" \
-  --js-output="$out.new/content.js" >/dev/null 2>&1
+cp "$source"/src/app/web/{index.html,page.js,packages.js,manifest.webmanifest} "$source/packaging/nursery.svg" \
+  "$out.new/"
+# The content in packages: the first before the game starts, the others after it, scene by scene.
+python3 "$source/tools/web/packages.py" "$content" "$playtest" "$out.new"
 licences "$out.new/licences"
-files=$(cd "$out.new" && printf '"%s",' ./ index.html page.js manifest.webmanifest nursery.svg content.js content.data \
-  nursery.js nursery.wasm licences/*)
+files=$(cd "$out.new" && printf '"%s",' ./ index.html page.js packages.js manifest.webmanifest nursery.svg \
+  packages.json ./*.data nursery.js nursery.wasm licences/*)
 version=$(cd "$out.new" && find . -type f | sort | xargs cat | sha256sum | cut -c1-16)
 sed -e "s|@VERSION@|nursery-$version|" -e "s|@FILES@|[${files%,}]|" "$source/src/app/web/service-worker.js" \
   >"$out.new/service-worker.js"

@@ -4,26 +4,22 @@
 var Module = {
   canvas: document.getElementById("canvas"),
   noExitRuntime: true,
-  bytesLoaded: 0,
-  setStatus: function (text) {
-    // Emscripten reports "Downloading data... (loaded/total)".
-    var parts = /\((\d+)\/(\d+)\)/.exec(text);
-    if (parts) {
-      Module.bytesLoaded = +parts[1];
-      document.getElementById("fill").style.width = (100 * parts[1] / parts[2]) + "%";
-    }
-  },
   onGameStarted: function () {
     document.getElementById("loading").remove();
     window.nursery.started = performance.now();
-    // Only now, so that keeping the offline copy does not slow the first visit's download.
-    if ("serviceWorker" in navigator && location.protocol !== "file:")
-      navigator.serviceWorker.register("service-worker.js").catch(function () {});
+    // The rest of the content follows the first picture, and the offline copy follows the content, so that neither
+    // slows the first visit's download.
+    Module.contentPackages.fetchRest(keepOffline);
   },
   onGameFailed: function (reason) {
     window.nursery.failure = reason;
   },
 };
+
+function keepOffline() {
+  if ("serviceWorker" in navigator && location.protocol !== "file:")
+    navigator.serviceWorker.register("service-worker.js").catch(function () {});
+}
 
 window.nursery = {
   // The same JSON as playtest's "state".

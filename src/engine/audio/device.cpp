@@ -65,10 +65,12 @@ int mixerVolume(float gain) {
 }
 
 void recordUnreadable(const std::filesystem::path& file) {
-    faults::record(file.string() + ": the sound cannot be read");
+    if (!content::isComing(file)) faults::record(file.string() + ": the sound cannot be read");
 }
 
 Chunk keep(const std::string& file, const Chunk& chunk) {
+    // Tried again when it is played again.
+    if (!chunk && content::isComing(file)) return chunk;
     if (output->decodedBytes > decodedBytesKept) {
         // The channels hold on to what is playing.
         output->decoded.clear();

@@ -15,9 +15,11 @@ bool isBackground(const content::SpriteEntry& entry) {
 }
 
 /// Of a background's two bakes, the coarse one is both smaller and crisper on a screen that shows no more than it has.
+/// It also stands in for the fine one while that is still coming.
 const content::SpriteEntry* entryForScreen(std::string_view path) {
     const content::SpriteEntry* coarse = content::findCoarseSprite(path);
-    return coarse && !screenIsFine() ? coarse : content::findSprite(path);
+    const content::SpriteEntry* fine = content::findSprite(path);
+    return coarse && (!screenIsFine() || !fine || content::isComing(fine->page)) ? coarse : fine;
 }
 
 /// Pixels kept beyond the edge of a part, so that smoothing near the edge blends what it always did.

@@ -12,6 +12,7 @@
 #include "engine/base/job.h"
 #include "engine/graphics/png_strips.h"
 #include "engine/graphics/texture_storage.h"
+#include "engine/storage/content.h"
 #include "engine/storage/files.h"
 
 namespace nursery::textureMemory {
@@ -112,16 +113,19 @@ bool sendInStrips(const Texture& texture) {
     });
 }
 
-void sendLevels(const TexturePtr& texture) {
+/// False where the picture's file is still coming: it is clear until it is sent again.
+bool sendLevels(const TexturePtr& texture) {
     auto reading = state().readings.extract(texture);
     const Levels levels = reading && isOnlyInItsFile(*texture) ? reading.mapped().get() : prepare(texture->storage());
-    if (!levels.fault.empty()) faults::record(levels.fault);
+    const bool coming = !levels.fault.empty() && content::isComing(texture->storage().file);
+    if (!levels.fault.empty() && !coming) faults::record(levels.fault);
     texture->storage().opaque = levels.opaque;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, GLint(levels.bitmaps.size()) - 1);
     for (GLint level = 0; const Bitmap& bitmap : levels.bitmaps) {
         glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      bitmap.bytes.data());
     }
+    return !coming;
 }
 
 void send(const TexturePtr& texture) {
@@ -136,8 +140,8 @@ void send(const TexturePtr& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, storage.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (storage.mipmapped || !isOnlyInItsFile(*texture) || !sendInStrips(*texture)) sendLevels(texture);
-    storage.stale = false;
+    storage.stale =
+        (storage.mipmapped || !isOnlyInItsFile(*texture) || !sendInStrips(*texture)) && !sendLevels(texture);
 }
 
 /// Unloads what has not been drawn for longest. What this frame or the last has drawn stays.

@@ -4,6 +4,7 @@
 
 #include "engine/scene/catalogue.h"
 #include "engine/scene/world.h"
+#include "engine/storage/content.h"
 
 namespace nursery::scenes {
 namespace {
@@ -68,6 +69,8 @@ void advanceLoads() {
     auto& pending = perRun<State>().pending;
     if (pending.empty()) return;
     if (Pending& next = pending.front(); !next.root) {
+        // Built only once its content is there; until then it waits, and the scene before it stays open.
+        if (!content::hasArrived(next.name)) return;
         next.root = World::current().buildRoot(next.name, *Catalogue::current().findScene(next.name));
         next.load->progress = SceneLoad::ready;
     } else if (next.load->allowActivation) {

@@ -32,6 +32,14 @@ struct ClipEntry {
 /// The content folder that belongs to the running program, in a build tree or installed.
 std::filesystem::path locate();
 
+/// Whether the files that a scene needs are all in the content folder. They always are on the desktop; the page of
+/// the browser build downloads the content in packages, and on being asked fetches a scene's packages first.
+bool hasArrived(std::string_view scene);
+
+/// Whether a content file is still on its way: the browser build's page may not have it yet. Its readers take it
+/// then as absent for now, and not as a fault. Never on the desktop.
+bool isComing(const std::filesystem::path& file);
+
 /// Reads the folder's index. Throws std::runtime_error naming the file when it is absent or malformed.
 void open(const std::filesystem::path& folder);
 

@@ -12,4 +12,12 @@ fs::path locate() {
     return inBuildTree ? prefix / "content" : prefix / "share/nursery/content";
 }
 
+bool hasArrived(std::string_view /*scene*/) {
+    return true;
+}
+
+bool isComing(const std::filesystem::path& /*file*/) {
+    return false;
+}
+
 } // namespace nursery::content

@@ -1,0 +1,133 @@
+// The browser build's content in packages: the title comes before the later packages, an activity entered while its
+// packages are held back waits for them behind the overlay and then opens with nothing missing, and once all have
+// come the page plays offline.
+//   node --experimental-websocket packages.mjs SITE [SCREENSHOT_FOLDER]
+import { readFileSync, writeFileSync } from "node:fs";
+import { join, resolve } from "node:path";
+import { launch, serve } from "./devtools.mjs";
+
+const site = resolve(process.argv[2] || "build/web");
+const shots = process.argv[3];
+const listing = JSON.parse(readFileSync(join(site, "packages.json"), "utf8"));
+const server = await serve(site);
+const page = await launch();
+let passed = 0, failed = 0;
+
+function check(what, ok, detail = "") {
+  console.log(`${ok ? "ok" : "FAILED"}: ${what}${ok ? "" : " " + detail}`);
+  ok ? ++passed : ++failed;
+  return ok;
+}
+
+const pause = (seconds) => new Promise((later) => setTimeout(later, seconds * 1000));
+const state = () => page.evaluate("window.nursery && window.nursery.started ? window.nursery.state() : null")
+  .catch(() => null);
+const pending = () => page.evaluate("Module.contentPackages.pending()");
+const target = (s, name) => s?.targets.find((t) => (name instanceof RegExp ? name.test(t.name) : t.name === name));
+
+async function waitFor(what, test, seconds = 120) {
+  const deadline = Date.now() + seconds * 1000;
+  for (let s = await state(); Date.now() < deadline; s = await state()) {
+    if (s && test(s)) return s;
+    await pause(0.25);
+  }
+  check(what, false, JSON.stringify(await state())?.slice(0, 400) + "\n" + page.console.slice(-20).join("\n"));
+  throw new Error("gave up waiting for " + what);
+}
+
+async function shot(name) {
+  if (!shots) return;
+  const { data } = await page.send("Page.captureScreenshot", { format: "png" });
+  writeFileSync(join(shots, name + ".png"), Buffer.from(data, "base64"));
+}
+
+async function tap(rect) {
+  await page.tap(rect[0] + rect[2] / 2, rect[1] + rect[3] / 2);
+}
+
+// Every package but the first is held at the browser until it is let go.
+const held = [];
+const later = listing.packages.slice(1).map((item) => item.file);
+let holding = true;
+page.on["Fetch.requestPaused"] = (request) => {
+  const file = new URL(request.request.url).pathname.slice(1);
+  holding && later.includes(file) ? held.push({ file, id: request.requestId })
+    : page.send("Fetch.continueRequest", { requestId: request.requestId });
+};
+
+try {
+  await page.send("Fetch.enable", { patterns: [{ urlPattern: "*.data", requestStage: "Request" }] });
+  await page.send("Page.navigate", { url: server.url });
+  let s = await waitFor("the title", (s) => target(s, "play"));
+  check("the title shows with only the first package there",
+    (await pending()).length === listing.packages.length - 1, JSON.stringify(await pending()));
+
+  // Into the hub, then a bubble's activity, whose packages are still held.
+  for (let tries = 0; tries < 20 && s.scene !== "Menu"; ++tries, s = await state()) {
+    if (target(s, "play")) await tap(target(s, "play").rect);
+    await pause(0.6);
+  }
+  s = await waitFor("four bubbles on the hub", (s) => s.targets.filter((t) => t.name.startsWith("bubble")).length === 4);
+  await pause(1);
+  await tap(target(s, /^bubble /).rect);
+  let scene = "";
+  for (let tries = 0; tries < 80 && !scene; ++tries) {
+    await pause(0.25);
+    scene = await page.evaluate("Module.contentPackages.waitingFor");
+  }
+  check("the activity waits for its packages", listing.scenes[scene]?.length > 0, scene);
+  await pause(3);
+  await shot("waiting");
+  s = await state();
+  check("the hub stays behind the overlay while they are held", s.scene === "Menu", s.scene);
+  check("no content is missing while they are held", s.missing.length === 0, JSON.stringify(s.missing));
+
+  // Its own packages are let go as they are asked for, and others only where they stand in the way.
+  const needed = listing.scenes[scene].map((name) => listing.packages.find((item) => item.name === name).file);
+  const deadline = Date.now() + 120_000;
+  while (s.scene !== scene && Date.now() < deadline) {
+    const own = held.filter((request) => needed.includes(request.file));
+    for (const request of own.length ? own : held.slice(0, 1)) {
+      held.splice(held.indexOf(request), 1);
+      await page.send("Fetch.continueRequest", { requestId: request.id });
+    }
+    await pause(0.25);
+    s = await state();
+  }
+  check("the activity opens once its packages are there", s.scene === scene, s.scene);
+  const left = await pending();
+  check("it opened before every package had come", left.length > 0);
+  check("all that it needs had come", listing.scenes[scene].every((name) => !left.includes(name)), left.join(" "));
+  await pause(2);
+  await shot("arrived");
+  s = await state();
+  check("no content is missing in the activity", s.missing.length === 0, JSON.stringify(s.missing));
+
+  // The rest comes, the service worker keeps it all, and without a network a reload finds the game whole.
+  holding = false;
+  for (const request of held.splice(0)) await page.send("Fetch.continueRequest", { requestId: request.id });
+  const kept = await page.evaluate(`(async () => {
+    for (let tries = 0; tries < 600 && Module.contentPackages.pending().length; ++tries)
+      await new Promise((later) => setTimeout(later, 100));
+    const worker = await navigator.serviceWorker.ready;
+    for (let tries = 0; tries < 600 && !worker.active; ++tries) await new Promise((later) => setTimeout(later, 100));
+    const names = await caches.keys();
+    return names.length ? (await (await caches.open(names[0])).keys()).map((request) => request.url) : [];
+  })()`);
+  const missingOffline = listing.packages.filter((item) => !kept.some((url) => url.endsWith("/" + item.file)));
+  check("the offline copy holds every package", missingOffline.length === 0, missingOffline.map((item) => item.file));
+  await page.send("Network.enable");
+  await page.send("Network.emulateNetworkConditions",
+    { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  await page.send("Page.reload", {});
+  s = await waitFor("the title without a network", (s) => target(s, "play"));
+  for (let tries = 0; tries < 40 && (await pending()).length; ++tries) await pause(0.25);
+  check("every package comes from the offline copy", (await pending()).length === 0, (await pending()).join(" "));
+} catch (error) {
+  check("the packages' walkthrough", false, error.stack);
+} finally {
+  await page.close();
+  server.close();
+}
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
