@@ -4,22 +4,16 @@
 //   node --experimental-websocket packages.mjs SITE [SCREENSHOT_FOLDER]
 import { readFileSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
+import { check, finish } from "./checks.mjs";
 import { launch, serve } from "./devtools.mjs";
+import { pause } from "./player.mjs";
 
 const site = resolve(process.argv[2] || "build/web");
 const shots = process.argv[3];
 const listing = JSON.parse(readFileSync(join(site, "packages.json"), "utf8"));
 const server = await serve(site);
 const page = await launch();
-let passed = 0, failed = 0;
 
-function check(what, ok, detail = "") {
-  console.log(`${ok ? "ok" : "FAILED"}: ${what}${ok ? "" : " " + detail}`);
-  ok ? ++passed : ++failed;
-  return ok;
-}
-
-const pause = (seconds) => new Promise((later) => setTimeout(later, seconds * 1000));
 const state = () => page.evaluate("window.nursery && window.nursery.started ? window.nursery.state() : null")
   .catch(() => null);
 const pending = () => page.evaluate("Module.contentPackages.pending()");
@@ -129,5 +123,4 @@ try {
   await page.close();
   server.close();
 }
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+finish();

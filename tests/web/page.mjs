@@ -6,22 +6,16 @@
 //   node --experimental-websocket page.mjs SITE
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
+import { check, finish } from "./checks.mjs";
 import { launch, serve } from "./devtools.mjs";
+import { pause } from "./player.mjs";
 
 const site = resolve(process.argv[2] || "build/web");
 const server = await serve(site);
 const page = await launch();
-let passed = 0, failed = 0;
 /// Well below any sound of the game, well above the rounding of silence.
 const audible = 1e-3;
 
-function check(what, ok, detail = "") {
-  console.log(`${ok ? "ok" : "FAILED"}: ${what}${ok ? "" : " " + detail}`);
-  ok ? ++passed : ++failed;
-  return ok;
-}
-
-const pause = (seconds) => new Promise((later) => setTimeout(later, seconds * 1000));
 const state = () => page.evaluate("window.nursery && window.nursery.started ? window.nursery.state() : null");
 
 /// The clips started since the last call, and the state that told them.
@@ -146,5 +140,4 @@ try {
   await page.close();
   server.close();
 }
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+finish();
