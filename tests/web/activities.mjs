@@ -366,30 +366,15 @@ async function candies(p) {
   return gameOver(p);
 }
 
-/// Tries each picture on each shadow once, remembering the pairs that did not fit; a picture that fits fills its
-/// shadow for good and leaves its stand to the next picture.
-function shadowMatcher() {
-  const tried = new Set(), filled = new Set();
-  let last = null, fits = 0;
-  const key = (t) => t.rect.slice(0, 2).map((v) => Math.round(v / 10)).join(",");
-  return (p) => {
-    if (last && p.timesHeard("MiniGame4_true") > fits) {
-      fits = p.timesHeard("MiniGame4_true");
-      filled.add(last.shadow);
-      for (const pair of [...tried]) if (pair.startsWith(last.piece + "/")) tried.delete(pair);
-    }
-    for (const piece of p.targets("piece"))
-      for (const shadow of p.targets("shadow")) {
-        const pair = key(piece) + "/" + key(shadow);
-        if (filled.has(key(shadow)) || tried.has(pair)) continue;
-        tried.add(pair);
-        last = { piece: key(piece), shadow: key(shadow) };
-        return [rect(piece), rect(shadow)];
-      }
-    tried.clear();
-    return null;
-  };
-}
+/// Carries each picture to the shadow that has its shape, as a child sees it: the two show pictures of one name.
+const shadowMatcher = () => (p) => {
+  const shadows = p.targets("shadow");
+  for (const piece of p.targets("piece")) {
+    const shadow = shadows.find((t) => t.picture && t.picture === piece.picture);
+    if (shadow) return [rect(piece), rect(shadow)];
+  }
+  return null;
+};
 
 /// Carries the toy in sight to a basket: to the one where its kind went before, or else to the next one untried.
 function toySorter() {
