@@ -285,10 +285,12 @@ async function meal(p, { first, baby }) {
   await eatUp("the baby's wish", () => p.sees("cakes") && choose("cakes"));
   // The wish followed: to a kitchen, straight or by a picker, to cook what is then eaten up, until a full baby's
   // wish leads away from the table.
-  for (let wish = 0; p.scene === "Eat2"; ++wish) {
+  for (let wish = 0; p.scene === "Eat2" && wish < 6; ++wish) {
     await p.wait(1);
     await p.shot(`wish_${wish}`);
     await p.tap("wish");
+    // What was eaten before is cleared away first.
+    await p.wait(2);
     await p.waitUntil((s) => s.scene !== "Eat2" || p.sees("drink cereal") || p.sees("spaghetti") || p.sees("food*"),
       "what the wish leads to");
     if (p.sees("drink cereal")) await choose("drink cereal");
