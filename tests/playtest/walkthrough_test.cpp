@@ -28,7 +28,9 @@ public:
 
 void buildYard(Node& root) {
     Node& ball = root.addChild("ball", {-3, 1});
-    ball.add<SpriteRenderer>(Sprite::of(Texture::create(100, 100, Color::black())));
+    Sprite picture = Sprite::of(Texture::create(100, 100, Color::black()));
+    picture.path = "Yard/red ball";
+    ball.add<SpriteRenderer>(picture);
     ball.add<Collider>(Shape::box({1, 1}));
     ball.add<Ball>();
     root.addChild("basket", {6.67f, -2}).add<Collider>(Shape::box({4, 1}));
@@ -53,7 +55,7 @@ TEST_P(Yard, ListsWhatIsOnScreen) {
     start("Yard");
     EXPECT_EQ(Config::currBabyType, GetParam());
     const std::string state = answer(game(), "state");
-    EXPECT_THAT(state, HasSubstr(R"({"name":"ball","kind":"collider","rect":[317,225,100,100]})"));
+    EXPECT_THAT(state, HasSubstr(R"({"name":"ball","kind":"collider","rect":[317,225,100,100],"picture":"red ball"})"));
     EXPECT_THAT(state, HasSubstr(R"({"name":"basket","kind":"collider","rect":[1134,525,200,100]})"));
     EXPECT_THAT(state, HasSubstr(R"({"name":"bell","kind":"ui")"));
     EXPECT_FALSE(sees("cloud"));

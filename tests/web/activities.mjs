@@ -1,25 +1,8 @@
 // Every activity that the hub leads to, as a child plays it to its end by touch: the steps of each, taken from what
 // the desktop's walkthroughs do, with only what is on screen to go by.
 import { pause } from "./player.mjs";
-
-const babies = ["boy_1y", "girl_1y", "boy_3y", "girl_3y"];
-const isLittle = (baby) => baby.endsWith("_1y");
-
-/// A world point's pixel, for a window of the design's shape: 100 design pixels a unit, from the middle, y up.
-const pixelOf = (p, [x, y]) => {
-  const [ux] = p.onScreen([100, 0]);
-  return [p.width / 2 + x * ux, p.height / 2 - y * ux];
-};
-
-/// Does something again and again until what is on screen says it is done.
-async function until(p, done, what, act, tries = 30) {
-  for (let turn = 0; turn < tries; ++turn) {
-    await p.state();
-    if (done(p.last)) return;
-    await act(turn);
-  }
-  await p.waitUntil(done, what, 5);
-}
+import { babies, isLittle, pixelOf, until } from "./steps.mjs";
+import { cook, isCooking } from "./cooking.mjs";
 
 async function leave(p) {
   await p.tap("back");
@@ -293,15 +276,53 @@ async function meal(p, { first, baby }) {
   }
   // Cakes, one after another, each eaten up and the mouth wiped, until the baby has had its fill and wishes for
   // something else.
-  await until(p, () => p.sees("wish"), "the baby's wish", async () => {
+  const eatUp = (what, more = () => {}) => until(p, () => p.sees("wish"), what, async () => {
     if (p.sees("food*")) await p.drag("food*", "mouth", 0.5);
     else if (p.sees("tissue")) await p.rub("tissue", "mouth", 2);
-    else if (p.sees("cakes")) await choose("cakes");
+    else await more();
     await p.wait(0.7);
   }, 80);
-  await p.wait(1);
+  await eatUp("the baby's wish", () => p.sees("cakes") && choose("cakes"));
+  // The wish followed: to a kitchen, straight or by a picker, to cook what is then eaten up, until a full baby's
+  // wish leads away from the table.
+  for (let wish = 0; p.scene === "Eat2" && wish < 6; ++wish) {
+    await p.wait(1);
+    await p.shot(`wish_${wish}`);
+    await p.tap("wish");
+    // What was eaten before is cleared away first.
+    await p.wait(2);
+    await p.waitUntil((s) => s.scene !== "Eat2" || p.sees("drink cereal") || p.sees("spaghetti") || p.sees("food*"),
+      "what the wish leads to");
+    if (p.sees("drink cereal")) await choose("drink cereal");
+    else if (p.sees("spaghetti")) await pick(p, dishes[dishesChosen++ % dishes.length]);
+    await p.waitUntil((s) => s.scene !== "Eat2" && s.scene !== "Loading" || p.sees("food*"), "the wished food");
+    if (isCooking(p.scene)) {
+      await cook(p);
+      await p.wait(1.5);
+    }
+    if (p.scene === "Eat2") await eatUp("the wish of a full baby");
+  }
+  await p.wait(2);
   await p.shot("end");
   await leave(p);
+}
+
+/// The dishes that the older babies choose, in turn, when they wish for a meal.
+const dishes = ["pizza", "hamburger", "banh_mi"];
+let dishesChosen = 0;
+
+/// Pages down the picker until a cell is in full view, and takes it.
+async function pick(p, id) {
+  const inView = () => p.targets(id).some((t) => t.rect[3] > p.onScreen([0, 100])[1]);
+  for (let page = 0; page < 10 && !inView(); ++page) {
+    await p.wait(1.2);
+    await p.tap("down");
+    await p.wait(0.8);
+    await p.state();
+  }
+  await p.wait(1.2);
+  await p.tap(id);
+  await p.wait(0.8);
 }
 
 /// The mini games, played by trying, as a small child does, until the game is over. `player` makes, for each game,
@@ -347,30 +368,15 @@ async function candies(p) {
   return gameOver(p);
 }
 
-/// Tries each picture on each shadow once, remembering the pairs that did not fit; a picture that fits fills its
-/// shadow for good and leaves its stand to the next picture.
-function shadowMatcher() {
-  const tried = new Set(), filled = new Set();
-  let last = null, fits = 0;
-  const key = (t) => t.rect.slice(0, 2).map((v) => Math.round(v / 10)).join(",");
-  return (p) => {
-    if (last && p.timesHeard("MiniGame4_true") > fits) {
-      fits = p.timesHeard("MiniGame4_true");
-      filled.add(last.shadow);
-      for (const pair of [...tried]) if (pair.startsWith(last.piece + "/")) tried.delete(pair);
-    }
-    for (const piece of p.targets("piece"))
-      for (const shadow of p.targets("shadow")) {
-        const pair = key(piece) + "/" + key(shadow);
-        if (filled.has(key(shadow)) || tried.has(pair)) continue;
-        tried.add(pair);
-        last = { piece: key(piece), shadow: key(shadow) };
-        return [rect(piece), rect(shadow)];
-      }
-    tried.clear();
-    return null;
-  };
-}
+/// Carries each picture to the shadow that has its shape, as a child sees it: the two show pictures of one name.
+const shadowMatcher = () => (p) => {
+  const shadows = p.targets("shadow");
+  for (const piece of p.targets("piece")) {
+    const shadow = shadows.find((t) => t.picture && t.picture === piece.picture);
+    if (shadow) return [rect(piece), rect(shadow)];
+  }
+  return null;
+};
 
 /// Carries the toy in sight to a basket: to the one where its kind went before, or else to the next one untried.
 function toySorter() {

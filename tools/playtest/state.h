@@ -17,6 +17,8 @@ struct Target {
     Kind kind;
     /// The part that is on screen, in pixels from the top left.
     Rect rect;
+    /// The name of the picture that it shows, if it shows one.
+    std::string picture = {};
 };
 
 /// The interactable controls, then the enabled colliders, of the running game.
