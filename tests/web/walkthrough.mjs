@@ -6,6 +6,7 @@
 import { mkdirSync } from "node:fs";
 import { resolve } from "node:path";
 import { activities, enter } from "./activities.mjs";
+import { check, finish } from "./checks.mjs";
 import { launch, serve } from "./devtools.mjs";
 import { Player, pause } from "./player.mjs";
 
@@ -15,13 +16,6 @@ const only = process.argv.slice(4);
 const [width, height] = (process.env.NURSERY_SIZE || "1067x600").split("x").map(Number);
 if (shots) mkdirSync(shots, { recursive: true });
 const server = await serve(site);
-let passed = 0, failed = 0;
-
-function check(what, ok, detail = "") {
-  console.log(`${ok ? "ok" : "FAILED"}: ${what}${ok ? "" : " " + detail}`);
-  ok ? ++passed : ++failed;
-  return ok;
-}
 
 /// The pages, each with its share of the activities; the one with the most to do comes first.
 const journeys = [["BrushTeeth", "MiniGame2"], ["Shower", "Wear", "MiniGame1"],
@@ -125,5 +119,4 @@ async function journey(names, index) {
 const started = Date.now();
 await Promise.all(journeys.map(journey));
 server.close();
-console.log(`${passed} passed, ${failed} failed in ${Math.round((Date.now() - started) / 1000)} s`);
-process.exit(failed ? 1 : 0);
+finish(` in ${Math.round((Date.now() - started) / 1000)} s`);
