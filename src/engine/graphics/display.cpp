@@ -196,6 +196,10 @@ void Display::drawAreas(Target& target, const Framing& framing, const std::vecto
             glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         }
         glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        // Mesa's software renderer sends each copy off as work of its own, and seems to keep for good what it sets
+        // aside for work sent while earlier work is still in hand: waiting here for the copies to be done keeps the
+        // game some 5 MiB smaller at the title.
+        glFinish();
     }
     for (const Rect& area : areas) {
         batch_->begin(framing.viewport, framing.view, layered ? std::nullopt : std::optional(framing.background), area,
