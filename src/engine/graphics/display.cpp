@@ -232,8 +232,11 @@ bool Display::drawStillLayer(Target& target, const Framing& framing, const std::
 void Display::bind(Target& target, bool ownPixels) {
     if (ownPixels && !target.framebuffer) {
         glGenFramebuffers(1, &target.framebuffer);
-        glGenRenderbuffers(1, &target.colorBuffer);
-        glGenRenderbuffers(1, &target.stencilBuffer);
+        // A still layer's pixels are a texture, and it needs no stencil, as nothing masked is ever in it.
+        if (!target.colorTexture) {
+            glGenRenderbuffers(1, &target.colorBuffer);
+            glGenRenderbuffers(1, &target.stencilBuffer);
+        }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     if (target.size == screen::windowSize()) return;
@@ -248,7 +251,7 @@ void Display::bind(Target& target, bool ownPixels) {
     } else {
         allocate(target.colorBuffer, GL_RGBA8, GL_COLOR_ATTACHMENT0, target.size);
     }
-    allocate(target.stencilBuffer, GL_STENCIL_INDEX8, GL_STENCIL_ATTACHMENT, target.size);
+    if (target.stencilBuffer) allocate(target.stencilBuffer, GL_STENCIL_INDEX8, GL_STENCIL_ATTACHMENT, target.size);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error("cannot draw offscreen at this size");
 }
