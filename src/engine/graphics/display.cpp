@@ -186,20 +186,10 @@ bool Display::drawFrame(Target& target, Redraw redraw) {
 void Display::drawAreas(Target& target, const Framing& framing, const std::vector<Rect>& areas, Redraw redraw) {
     const bool layered = redraw == Redraw::Changes && drawStillLayer(target, framing, areas);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    if (layered) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, target.still->framebuffer);
-        glDisable(GL_SCISSOR_TEST);
-        for (const Rect& area : areas) {
-            // As the batch's scissor takes it.
-            const GLint left = GLint(area.min.x), bottom = GLint(area.min.y);
-            const GLint right = left + GLint(area.size().x), top = bottom + GLint(area.size().y);
-            glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        }
-        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    }
     for (const Rect& area : areas) {
         batch_->begin(framing.viewport, framing.view, layered ? std::nullopt : std::optional(framing.background), area,
                       redraw == Redraw::Whole);
+        if (layered) batch_->copy(target.still->colorTexture, target.size);
         list_.replay(*batch_, area, layered ? DrawList::Layer::Moving : DrawList::Layer::All);
         drawCalls_ += batch_->end();
     }
@@ -218,7 +208,10 @@ bool Display::drawStillLayer(Target& target, const Framing& framing, const std::
         return false;
     }
 
-    if (!target.still) target.still = std::make_unique<Target>();
+    if (!target.still) {
+        target.still = std::make_unique<Target>();
+        glGenTextures(1, &target.still->colorTexture);
+    }
     Target& layer = *target.still;
     bind(layer, true);
     const Rect whole{Vec2(0), layer.size};
@@ -239,16 +232,26 @@ bool Display::drawStillLayer(Target& target, const Framing& framing, const std::
 void Display::bind(Target& target, bool ownPixels) {
     if (ownPixels && !target.framebuffer) {
         glGenFramebuffers(1, &target.framebuffer);
-        glGenRenderbuffers(1, &target.colorBuffer);
-        glGenRenderbuffers(1, &target.stencilBuffer);
+        // A still layer's pixels are a texture, and it needs no stencil, as nothing masked is ever in it.
+        if (!target.colorTexture) {
+            glGenRenderbuffers(1, &target.colorBuffer);
+            glGenRenderbuffers(1, &target.stencilBuffer);
+        }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     if (target.size == screen::windowSize()) return;
     target.size = screen::windowSize();
     target.kept = false;
     if (!target.framebuffer) return;
-    allocate(target.colorBuffer, GL_RGBA8, GL_COLOR_ATTACHMENT0, target.size);
-    allocate(target.stencilBuffer, GL_STENCIL_INDEX8, GL_STENCIL_ATTACHMENT, target.size);
+    if (target.colorTexture) {
+        glBindTexture(GL_TEXTURE_2D, target.colorTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, GLsizei(target.size.x), GLsizei(target.size.y), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.colorTexture, 0);
+    } else {
+        allocate(target.colorBuffer, GL_RGBA8, GL_COLOR_ATTACHMENT0, target.size);
+    }
+    if (target.stencilBuffer) allocate(target.stencilBuffer, GL_STENCIL_INDEX8, GL_STENCIL_ATTACHMENT, target.size);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error("cannot draw offscreen at this size");
 }

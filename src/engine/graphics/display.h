@@ -59,6 +59,8 @@ private:
     struct Target {
         /// 0 for the window's own.
         unsigned framebuffer = 0, colorBuffer = 0, stencilBuffer = 0;
+        /// Where its pixels are read as a texture, the texture that holds them in place of `colorBuffer`.
+        unsigned colorTexture = 0;
         Vec2 size{0};
         /// Whether it holds the frame that `framing` and `marks` describe.
         bool kept = false;

@@ -103,6 +103,34 @@ int GlBatch::end() {
     return drawCalls_;
 }
 
+// Drawn rather than blitted: Mesa's software renderer takes each blit as work of its own, and with one for each of a
+// frame's twenty or so areas it kept some 10 MiB more at the title. Drawn, the copies are part of the areas' drawing.
+void GlBatch::copy(unsigned picture, Vec2 size) {
+    flush();
+    const Rect& area = clips_.back();
+    const auto corner = [&](Vec2 pixel) {
+        corners_.push_back({(pixel - viewport_.min) / viewport_.size() * 2.0f - 1.0f, pixel / size, {255, 255, 255, 255},
+                            0});
+    };
+    corner(area.min);
+    corner({area.max.x, area.min.y});
+    corner(area.max);
+    corner({area.min.x, area.max.y});
+    indices_.assign(quadIndices.begin(), quadIndices.end());
+    shaders_.use({.units = 1, .fullSize = true});
+    glDisable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    glBindSampler(0, fullSizeSamplers_[0]);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::span(corners_).size_bytes()), corners_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(indices_).size_bytes()), indices_.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, GLsizei(indices_.size()), GL_UNSIGNED_INT, nullptr);
+    glEnable(GL_BLEND);
+    corners_.clear();
+    indices_.clear();
+}
+
 void GlBatch::sprite(const Sprite& sprite, const Affine& toWorld, Color tint, const Material* material) {
     if (sprite) triangles(sprite.texture, quadOf(sprite, toWorld, tint), quadIndices, material);
 }
