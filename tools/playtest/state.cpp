@@ -24,7 +24,8 @@ std::string pictureOf(const Node& node) {
 void addIfOnScreen(std::vector<Target>& targets, const Component& component, Target::Kind kind, const Rect& rect) {
     if (!rect.overlaps({Vec2(0), screen::size()})) return;
     const Vec2 min = glm::max(rect.min, Vec2(0)), max = glm::min(rect.max, screen::size());
-    targets.push_back({component.node().name, kind,
+    targets.push_back({component.node().name,
+                       kind,
                        {screen::toWindow({min.x, max.y}), screen::toWindow({max.x, min.y})},
                        pictureOf(component.node())});
 }

@@ -109,8 +109,8 @@ void GlBatch::copy(unsigned picture, Vec2 size) {
     flush();
     const Rect& area = clips_.back();
     const auto corner = [&](Vec2 pixel) {
-        corners_.push_back({(pixel - viewport_.min) / viewport_.size() * 2.0f - 1.0f, pixel / size, {255, 255, 255, 255},
-                            0});
+        corners_.push_back(
+            {(pixel - viewport_.min) / viewport_.size() * 2.0f - 1.0f, pixel / size, {255, 255, 255, 255}, 0});
     };
     corner(area.min);
     corner({area.max.x, area.min.y});
