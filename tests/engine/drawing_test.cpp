@@ -306,6 +306,40 @@ TEST_F(Drawing, WhatHasNotChangedForAWhileIsCopiedFromAStillLayer) {
     EXPECT_EQ(display.drawCalls(), 2) << "the moving sprite and the square over it";
 }
 
+TEST_F(Drawing, WhatAnOpaquePictureCoversIsNeitherDrawnNorCountedAsChanged) {
+    SpriteRenderer& below = place(root, striped({red}), {1, 0});
+    SpriteRenderer& beside = place(root, striped({green}), {-7, 0});
+    place(root, striped({blue, clear}), {3, 2}).sortingOrder = 2;
+    SpriteRenderer& cover = place(root, Sprite::of(Texture::create(64, 64, white), 8));
+    cover.sortingOrder = 1;
+
+    Display& display = Display::current();
+    for (int frame = 0; frame < 3; ++frame) display.drawOffscreen();
+    below.node().position.x += 0.5f;
+    display.drawOffscreen();
+    EXPECT_EQ(display.drawCalls(), 0) << "a move under the cover";
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"a move beside it", [&] { beside.node().position.x += 0.5f; }},
+        {"one out from under it", [&] { below.node().position.x = 5; }},
+        {"one back under it", [&] { below.node().position.x = 0; }},
+        {"the cover half seen through", [&] { cover.color.a = 0.5f; }},
+        {"the cover whole again", [&] { cover.color.a = 1; }},
+        {"the cover turned", [&] { cover.node().rotation = 10; }},
+        {"the cover's pixels no longer opaque",
+         [&] {
+             cover.node().rotation = 0;
+             for (int y = 28; y < 32; ++y)
+                 for (int x = 28; x < 32; ++x) cover.sprite.texture->setPixel(x, y, clear);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        EXPECT_EQ(bytesUnlikeAWholeRedraw(), 0) << name;
+    }
+    expectFrame({{{-0.25f, -0.25f}, red}, {{1, 1}, white}});
+}
+
 TEST_F(Drawing, AWindowIsShownAgainOnlyWhenSomethingHasChanged) {
     SpriteRenderer& sprite = place(root, striped({red}));
     Display& display = Display::current();

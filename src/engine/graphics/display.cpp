@@ -155,6 +155,7 @@ bool Display::drawFrame(Target& target, Redraw redraw) {
     const Framing framing{screen::viewport(), camera.view(), camera.background, target.size};
     list_.begin(framing.viewport, framing.view);
     drawRenderers(list_);
+    if (redraw == Redraw::Changes) list_.hideCovered();
     std::vector<DrawList::Mark> marks = list_.marks();
 
     std::unordered_map<std::uint64_t, int> ages;
