@@ -284,7 +284,8 @@ TEST_F(Drawing, AFrameDrawsWhatHasChangedAndLooksAsIfDrawnWhole) {
 TEST_F(Drawing, WhatHasNotChangedForAWhileIsCopiedFromAStillLayer) {
     // Of a size that has a draw call to itself.
     const auto square = [](Color color) { return Sprite::of(Texture::create(64, 64, color), 16); };
-    for (const Color color : {red, green, blue}) place(root, square(color));
+    std::vector<SpriteRenderer*> squares;
+    for (const Color color : {red, green, blue}) squares.push_back(&place(root, square(color)));
     SpriteRenderer& moving = place(root, striped({white}), {1, 0});
     place(root, square(black), {-6, 0}).sortingOrder = 1;
 
@@ -304,6 +305,17 @@ TEST_F(Drawing, WhatHasNotChangedForAWhileIsCopiedFromAStillLayer) {
     moving.node().position.x -= 0.01f;
     display.drawOffscreen();
     EXPECT_EQ(display.drawCalls(), 2) << "the moving sprite and the square over it";
+
+    // A copy costs what drawing one opaque picture does, so a layer that would hold little more spares nothing.
+    for (SpriteRenderer* above : {squares[1], squares[2]}) above->node().setActive(false);
+    moving.node().position.x = 1;
+    for (int frame = 0; frame < 15; ++frame) {
+        moving.node().position.x += 0.01f;
+        display.drawOffscreen();
+    }
+    EXPECT_EQ(display.drawCalls(), 2) << "the moving sprite and the square beneath it, without a copy";
+    moving.node().position.x += 0.01f;
+    EXPECT_EQ(bytesUnlikeAWholeRedraw(), 0);
 }
 
 TEST_F(Drawing, WhatAnOpaquePictureCoversIsNeitherDrawnNorCountedAsChanged) {
