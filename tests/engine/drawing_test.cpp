@@ -290,13 +290,18 @@ TEST_F(Drawing, WhatHasNotChangedForAWhileIsCopiedFromAStillLayer) {
     place(root, square(black), {-6, 0}).sortingOrder = 1;
 
     Display& display = Display::current();
-    for (int frame = 0; frame < 15; ++frame) {
+    // Long enough for what stands still to join the layer, and then once more, checked.
+    const auto keepMoving = [&] {
+        for (int frame = 0; frame < 15; ++frame) {
+            moving.node().position.x += 0.01f;
+            display.drawOffscreen();
+        }
+        const int drawCalls = display.drawCalls();
         moving.node().position.x += 0.01f;
-        display.drawOffscreen();
-    }
-    EXPECT_EQ(display.drawCalls(), 1) << "the moving sprite alone, over a copy of the squares";
-    moving.node().position.x += 0.01f;
-    EXPECT_EQ(bytesUnlikeAWholeRedraw(), 0);
+        EXPECT_EQ(bytesUnlikeAWholeRedraw(), 0);
+        return drawCalls;
+    };
+    EXPECT_EQ(keepMoving(), 1) << "the moving sprite alone, over a copy of the squares";
 
     // What lies over something that moves has to be drawn again over it.
     moving.node().position.x = -5;
@@ -309,13 +314,7 @@ TEST_F(Drawing, WhatHasNotChangedForAWhileIsCopiedFromAStillLayer) {
     // A copy costs what drawing one opaque picture does, so a layer that would hold little more spares nothing.
     for (SpriteRenderer* above : {squares[1], squares[2]}) above->node().setActive(false);
     moving.node().position.x = 1;
-    for (int frame = 0; frame < 15; ++frame) {
-        moving.node().position.x += 0.01f;
-        display.drawOffscreen();
-    }
-    EXPECT_EQ(display.drawCalls(), 2) << "the moving sprite and the square beneath it, without a copy";
-    moving.node().position.x += 0.01f;
-    EXPECT_EQ(bytesUnlikeAWholeRedraw(), 0);
+    EXPECT_EQ(keepMoving(), 2) << "the moving sprite and the square beneath it, without a copy";
 }
 
 TEST_F(Drawing, WhatAnOpaquePictureCoversIsNeitherDrawnNorCountedAsChanged) {
