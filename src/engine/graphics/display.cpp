@@ -26,7 +26,7 @@ Display* opened = nullptr;
 constexpr int settledFrames = 10;
 /// What the still layer must spare beyond the pass over the changed areas that its copy is itself, against that pass.
 /// A layer that holds little more than an opaque background spares nothing: its copy costs what drawing that did.
-constexpr float leastSpared = 0.5f;
+constexpr float leastSpared = 0.25f;
 /// For how many frames a still layer that is not used keeps its pixels, so that one used now and then is not made anew
 /// each time.
 constexpr int framesKeptUnused = 60;
@@ -203,11 +203,9 @@ void Display::drawAreas(Target& target, const Framing& framing, const std::vecto
 bool Display::drawStillLayer(Target& target, const Framing& framing, const std::vector<Rect>& areas) {
     list_.settle([&](std::uint64_t key) { return target.ages[key] > settledFrames; });
     std::vector<DrawList::Mark> still = list_.marks(DrawList::Layer::Still);
-    float copied = 0, spared = 0;
-    for (const Rect& area : areas) {
-        copied += areaOf(area);
-        for (const DrawList::Mark& mark : still) spared += areaOf(intersection(mark.pixels, area));
-    }
+    float copied = 0;
+    for (const Rect& area : areas) copied += areaOf(area);
+    const float spared = list_.stillCost(areas);
     if (spared < copied * (1 + leastSpared)) {
         if (target.still && ++target.still->framesUnused > framesKeptUnused) {
             release(*target.still);

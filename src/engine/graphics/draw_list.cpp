@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 #include "engine/graphics/gl_batch.h"
@@ -212,6 +213,25 @@ void DrawList::hideCovered() {
         if (command.kind == Command::Kind::Triangles && !isEmpty(command.mark.pixels))
             command.hidden = isCovered(command.mark.pixels, i);
     }
+}
+
+float DrawList::stillCost(std::span<const Rect> areas) const {
+    float cost = 0;
+    for (const Command& command : commands_) {
+        if (command.kind != Command::Kind::Triangles || !command.still) continue;
+        float pixels = 0;
+        for (const Rect& area : areas) pixels += areaOf(intersection(command.mark.pixels, area));
+        if (!(pixels > 0)) continue;
+        float texelsToAPixel = 1;
+        if (command.texture) {
+            const Vec2 texels = boundsOf(command.vertices, &Vertex::uv).size() *
+                                Vec2(command.texture->width(), command.texture->height());
+            const Vec2 drawn = toPixels(boundsOf(command.vertices)).size();
+            if (drawn.x > 0 && drawn.y > 0) texelsToAPixel = std::sqrt(texels.x * texels.y / (drawn.x * drawn.y));
+        }
+        cost += pixels * std::max(texelsToAPixel, 1.0f);
+    }
+    return cost;
 }
 
 void DrawList::replay(GlBatch& batch, const Rect& area, Layer layer) const {
