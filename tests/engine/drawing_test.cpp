@@ -7,6 +7,7 @@
 #include "engine/graphics/display.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/sprite_mask.h"
+#include "engine/graphics/texture_storage.h"
 #include "engine/scene/world.h"
 
 namespace nursery {
@@ -315,6 +316,12 @@ TEST_F(Drawing, WhatHasNotChangedForAWhileIsCopiedFromAStillLayer) {
     for (SpriteRenderer* above : {squares[1], squares[2]}) above->node().setActive(false);
     moving.node().position.x = 1;
     EXPECT_EQ(keepMoving(), 2) << "the moving sprite and the square beneath it, without a copy";
+
+    // But one without smaller copies, drawn at a fraction of its size, reads more than a copy does.
+    TexturePtr large = Texture::create(1024, 1024, red);
+    large->storage().mipmapped = false;
+    squares[0]->sprite = Sprite::of(large, 256);
+    EXPECT_EQ(keepMoving(), 1) << "the moving sprite alone, over a copy of the large square";
 }
 
 TEST_F(Drawing, WhatAnOpaquePictureCoversIsNeitherDrawnNorCountedAsChanged) {

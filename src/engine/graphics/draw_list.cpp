@@ -223,7 +223,8 @@ float DrawList::stillCost(std::span<const Rect> areas) const {
         for (const Rect& area : areas) pixels += areaOf(intersection(command.mark.pixels, area));
         if (!(pixels > 0)) continue;
         float texelsToAPixel = 1;
-        if (command.texture) {
+        // With smaller copies, the nearest of them is read.
+        if (command.texture && !command.texture->storage().mipmapped) {
             const Vec2 texels = boundsOf(command.vertices, &Vertex::uv).size() *
                                 Vec2(command.texture->width(), command.texture->height());
             const Vec2 drawn = toPixels(boundsOf(command.vertices)).size();

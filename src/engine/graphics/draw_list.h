@@ -42,7 +42,8 @@ public:
     void hideCovered();
 
     /// What drawing the still layer's commands in `areas` costs, in pixels, where a pixel that reads a texel costs one,
-    /// and one of a picture drawn smaller, which reads texels further apart, costs as many as it passes over in a row.
+    /// and one of a picture without smaller copies drawn smaller, which reads texels further apart, costs as many as it
+    /// passes over in a row.
     float stillCost(std::span<const Rect> areas) const;
 
     /// Hands the batch what of `layer` touches `area`, in the window's pixels, and keeps the rest of the textures as if
