@@ -26,7 +26,7 @@ Display* opened = nullptr;
 constexpr int settledFrames = 10;
 /// What the still layer must spare beyond the pass over the changed areas that its copy is itself, against that pass.
 /// A layer that holds little more than an opaque background spares nothing: its copy costs what drawing that did.
-constexpr float leastSpared = 0.25f;
+constexpr float leastSpared = 0.5f;
 /// For how many frames a still layer that is not used keeps its pixels, so that one used now and then is not made anew
 /// each time.
 constexpr int framesKeptUnused = 60;

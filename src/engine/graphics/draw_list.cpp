@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cstring>
 
 #include "engine/graphics/gl_batch.h"
@@ -228,7 +227,7 @@ float DrawList::stillCost(std::span<const Rect> areas) const {
             const Vec2 texels = boundsOf(command.vertices, &Vertex::uv).size() *
                                 Vec2(command.texture->width(), command.texture->height());
             const Vec2 drawn = toPixels(boundsOf(command.vertices)).size();
-            if (drawn.x > 0 && drawn.y > 0) texelsToAPixel = std::sqrt(texels.x * texels.y / (drawn.x * drawn.y));
+            if (drawn.x > 0 && drawn.y > 0) texelsToAPixel = texels.x * texels.y / (drawn.x * drawn.y);
         }
         cost += pixels * std::max(texelsToAPixel, 1.0f);
     }

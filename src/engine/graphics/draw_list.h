@@ -43,7 +43,7 @@ public:
 
     /// What drawing the still layer's commands in `areas` costs, in pixels, where a pixel that reads a texel costs one,
     /// and one of a picture without smaller copies drawn smaller, which reads texels further apart, costs as many as it
-    /// passes over in a row.
+    /// passes over.
     float stillCost(std::span<const Rect> areas) const;
 
     /// Hands the batch what of `layer` touches `area`, in the window's pixels, and keeps the rest of the textures as if
