@@ -35,7 +35,8 @@ function(add_layer name)
     target_precompile_headers(${name} REUSE_FROM foundations)
   endif()
   if(NOT name STREQUAL engine)
-    # The frame's time goes to the engine; the game's own code gains more from building quickly.
-    target_compile_options(${name} PRIVATE -O1)
+    # The frame's time goes to the engine; the game's own code gains more from building quickly, and in the browser,
+    # where it is downloaded before the first picture, from being small.
+    target_compile_options(${name} PRIVATE $<IF:$<BOOL:${EMSCRIPTEN}>,-Oz,-O1>)
   endif()
 endfunction()

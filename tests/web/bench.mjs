@@ -139,7 +139,10 @@ console.log(`browser (Chromium, software WebGL), medians of ${rounds} rounds of 
 console.log(`  WebGL drawn by                       ${results[0].renderer}`);
 console.log(`  to the title after opening the page  ${of((r) => r.toTitle).toFixed(2)} s`);
 console.log(`  to the title after the content came   ${of((r) => r.afterContent).toFixed(2)} s`);
-console.log(`  downloaded before the first picture  ${(of((r) => r.firstPicture) / 1e6).toFixed(1)} MB`);
+// The content that the start opens differs with the seed that each round draws, so each round's is shown.
+const megabytes = (r) => (r.firstPicture / 1e6).toFixed(2);
+console.log(`  downloaded before the first picture  ${(of((r) => r.firstPicture) / 1e6).toFixed(1)} MB` +
+  ` (rounds: ${results.map(megabytes).join(", ")})`);
 line("floor", (r) => r.floor, false);
 line("title", (r) => r.title);
 line("hub", (r) => r.hub);
