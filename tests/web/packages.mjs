@@ -1,6 +1,7 @@
 // The browser build's content in packages: the title comes before the later packages, an activity entered while its
-// packages are held back waits for them behind the overlay and then opens with nothing missing, and once all have
-// come the page plays offline.
+// packages are held back waits for them behind the overlay and then opens with nothing missing; the offline copy
+// grows as they come, so that a visit cut short opens again without a network, and once all have come the page plays
+// offline whole.
 //   node --experimental-websocket packages.mjs SITE [SCREENSHOT_FOLDER]
 import { readFileSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
@@ -33,6 +34,25 @@ async function shot(name) {
   if (!shots) return;
   const { data } = await page.send("Page.captureScreenshot", { format: "png" });
   writeFileSync(join(shots, name + ".png"), Buffer.from(data, "base64"));
+}
+
+/// The page's files in the offline copy, by their paths on the site.
+const keptOffline = () => page.evaluate(`(async () => {
+  const names = await caches.keys();
+  const kept = names.length ? await (await caches.open(names[0])).keys() : [];
+  return kept.map((request) => new URL(request.url).pathname.slice(1));
+})()`).catch(() => []);
+
+async function offline(yes) {
+  await page.send("Network.enable");
+  await page.send("Network.emulateNetworkConditions",
+    { offline: yes, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+}
+
+/// Reloads the page, and lets the old one go before asking the new one anything.
+async function reload() {
+  await page.send("Page.reload", {});
+  await pause(1);
 }
 
 async function tap(rect) {
@@ -97,23 +117,43 @@ try {
   s = await state();
   check("no content is missing in the activity", s.missing.length === 0, JSON.stringify(s.missing));
 
-  // The rest comes, the service worker keeps it all, and without a network a reload finds the game whole.
+  // A visit cut short here has an offline copy already: the page, and every package that had come.
+  const come = listing.packages.filter((item) => !left.includes(item.name)).map((item) => item.file);
+  let copy = [];
+  for (let tries = 0; tries < 120 && !come.every((file) => copy.includes(file)); ++tries) {
+    await pause(0.25);
+    copy = await keptOffline();
+  }
+  check("before the rest has come, the offline copy holds every package that has",
+    come.every((file) => copy.includes(file)), come.filter((file) => !copy.includes(file)).join(" "));
+  check("and the page", ["index.html", "nursery.wasm", "nursery.js"].every((file) => copy.includes(file)), copy.join(" "));
+  check("but none that has not come", held.every((request) => !copy.includes(request.file)));
+
+  // Without a network the page opens from that copy, with what had come; the rest waits for the network.
   holding = false;
+  await offline(true);
   for (const request of held.splice(0)) await page.send("Fetch.continueRequest", { requestId: request.id });
-  const kept = await page.evaluate(`(async () => {
-    for (let tries = 0; tries < 600 && Module.contentPackages.pending().length; ++tries)
-      await new Promise((later) => setTimeout(later, 100));
-    const worker = await navigator.serviceWorker.ready;
-    for (let tries = 0; tries < 600 && !worker.active; ++tries) await new Promise((later) => setTimeout(later, 100));
-    const names = await caches.keys();
-    return names.length ? (await (await caches.open(names[0])).keys()).map((request) => request.url) : [];
-  })()`);
-  const missingOffline = listing.packages.filter((item) => !kept.some((url) => url.endsWith("/" + item.file)));
+  await reload();
+  s = await waitFor("the title without a network, after a visit cut short", (s) => target(s, "play"));
+  await pause(3);
+  const stillComing = await pending();
+  check("the packages that had come come from the offline copy",
+    stillComing.every((name) => left.includes(name)), stillComing.filter((name) => !left.includes(name)).join(" "));
+  check("and the others are still to come", stillComing.length > 0);
+
+  // With the network back the rest comes, the copy grows to all of it, and without a network a reload finds the
+  // game whole.
+  await offline(false);
+  for (let tries = 0; tries < 600 && (await pending()).length; ++tries) await pause(0.1);
+  check("the rest comes once the network is back", (await pending()).length === 0, (await pending()).join(" "));
+  for (let tries = 0; tries < 120 && !listing.packages.every((item) => copy.includes(item.file)); ++tries) {
+    await pause(0.25);
+    copy = await keptOffline();
+  }
+  const missingOffline = listing.packages.filter((item) => !copy.includes(item.file));
   check("the offline copy holds every package", missingOffline.length === 0, missingOffline.map((item) => item.file));
-  await page.send("Network.enable");
-  await page.send("Network.emulateNetworkConditions",
-    { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
-  await page.send("Page.reload", {});
+  await offline(true);
+  await reload();
   s = await waitFor("the title without a network", (s) => target(s, "play"));
   for (let tries = 0; tries < 40 && (await pending()).length; ++tries) await pause(0.25);
   check("every package comes from the offline copy", (await pending()).length === 0, (await pending()).join(" "));

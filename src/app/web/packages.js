@@ -8,7 +8,7 @@
   var arrived = {};  // package name to the time it was unpacked
   var queue = [];    // names still to download, the next first
   var downloading = 0;
-  var rest = null;   // called once everything has arrived
+  var arrivedLater = null;  // told the file of each later package as it is unpacked
 
   function byName(name) {
     return listing.packages.find(function (item) { return item.name === name; });
@@ -64,13 +64,10 @@
       ++downloading;
       download(item).then(function (item, bytes) {
         unpack(item, bytes);
+        if (arrivedLater) arrivedLater(item.file);
         --downloading;
         next();
       }.bind(null, item));
-    }
-    if (!downloading && !queue.length && rest) {
-      rest();
-      rest = null;
     }
   }
 
@@ -97,9 +94,9 @@
     arrived: arrived,
     // The last scene that had to wait.
     waitingFor: "",
-    // Downloads the other packages; `done` is called when all are there.
-    fetchRest: function (done) {
-      rest = done;
+    // Downloads the other packages; `arrived` is called with the file of each as it is unpacked.
+    fetchRest: function (arrived) {
+      arrivedLater = arrived;
       queue = listing.packages.slice(1).map(function (item) { return item.name; })
         .filter(function (name) { return !arrived[name] && queue.indexOf(name) < 0; }).concat(queue);
       next();
