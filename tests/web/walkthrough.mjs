@@ -19,8 +19,8 @@ const sizes = (process.env.NURSERY_SIZE ? [process.env.NURSERY_SIZE] : ["1067x60
 if (shots) mkdirSync(shots, { recursive: true });
 const server = await serve(site);
 
-/// The pages, each with its share of the activities; the one with the most to do comes first.
-const journeys = [["BrushTeeth", "MiniGame2", "PlayInSide"], ["meal_little", "Shower", "Wear", "MiniGame1"],
+/// The pages, each with a share of the activities that takes about as long as the others'.
+const journeys = [["BrushTeeth", "MiniGame2", "PlayInSide", "Wear", "MiniGame1"], ["meal_little", "Shower"],
   ["meal_older", "PlayOutSide", "MiniGame3"], ["meal_dishes", "Diaper", "MiniGame4"]]
   .map((names) => names.filter((name) => !only.length || only.includes(name)))
   .filter((names) => names.length);
