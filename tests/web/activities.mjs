@@ -271,6 +271,7 @@ async function meal(p, { first, baby, foods }) {
       await eatUp(p);
     }
   }
+  if (p.scene === "Eat2") await p.giveUp("a full baby's wish that leads away from the table");
   await p.wait(2);
   await p.shot("end");
   await leave(p);
