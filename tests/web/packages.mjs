@@ -43,10 +43,10 @@ const keptOffline = () => page.evaluate(`(async () => {
   return kept.map((request) => new URL(request.url).pathname.slice(1));
 })()`).catch(() => []);
 
-async function offline(yes) {
-  await page.send("Network.enable");
-  await page.send("Network.emulateNetworkConditions",
-    { offline: yes, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+/// Takes the site off the network, or puts it back: for the page and its service worker alike, which the browser's
+/// own emulation of a lost network does not reach.
+function offline(yes) {
+  server.down = yes;
 }
 
 /// Reloads the page, and lets the old one go before asking the new one anything.
@@ -59,18 +59,14 @@ async function tap(rect) {
   await page.tap(rect[0] + rect[2] / 2, rect[1] + rect[3] / 2);
 }
 
-// Every package but the first is held at the browser until it is let go.
-const held = [];
+// Every package but the first is held at the server until it is let go, whether the page or its service worker asks;
+// once let go, it is served at once.
+const held = server.held;
 const later = listing.packages.slice(1).map((item) => item.file);
-let holding = true;
-page.on["Fetch.requestPaused"] = (request) => {
-  const file = new URL(request.request.url).pathname.slice(1);
-  holding && later.includes(file) ? held.push({ file, id: request.requestId })
-    : page.send("Fetch.continueRequest", { requestId: request.requestId });
-};
+const letGo = new Set();
+server.holds = (file) => later.includes(file) && !letGo.has(file);
 
 try {
-  await page.send("Fetch.enable", { patterns: [{ urlPattern: "*.data", requestStage: "Request" }] });
   await page.send("Page.navigate", { url: server.url });
   let s = await waitFor("the title", (s) => target(s, "play"));
   check("the title shows with only the first package there",
@@ -103,7 +99,8 @@ try {
     const own = held.filter((request) => needed.includes(request.file));
     for (const request of own.length ? own : held.slice(0, 1)) {
       held.splice(held.indexOf(request), 1);
-      await page.send("Fetch.continueRequest", { requestId: request.id });
+      letGo.add(request.file);
+      request.go();
     }
     await pause(0.25);
     s = await state();
@@ -130,20 +127,23 @@ try {
   check("but none that has not come", held.every((request) => !copy.includes(request.file)));
 
   // Without a network the page opens from that copy, with what had come; the rest waits for the network.
-  holding = false;
-  await offline(true);
-  for (const request of held.splice(0)) await page.send("Fetch.continueRequest", { requestId: request.id });
+  server.holds = () => false;
+  offline(true);
+  for (const request of held.splice(0)) request.drop();
   await reload();
   s = await waitFor("the title without a network, after a visit cut short", (s) => target(s, "play"));
-  await pause(3);
-  const stillComing = await pending();
+  let stillComing = await pending();
+  for (let tries = 0; tries < 120 && !stillComing.every((name) => left.includes(name)); ++tries) {
+    await pause(0.25);
+    stillComing = await pending();
+  }
   check("the packages that had come come from the offline copy",
     stillComing.every((name) => left.includes(name)), stillComing.filter((name) => !left.includes(name)).join(" "));
   check("and the others are still to come", stillComing.length > 0);
 
   // With the network back the rest comes, the copy grows to all of it, and without a network a reload finds the
   // game whole.
-  await offline(false);
+  offline(false);
   for (let tries = 0; tries < 600 && (await pending()).length; ++tries) await pause(0.1);
   check("the rest comes once the network is back", (await pending()).length === 0, (await pending()).join(" "));
   for (let tries = 0; tries < 120 && !listing.packages.every((item) => copy.includes(item.file)); ++tries) {
@@ -152,7 +152,7 @@ try {
   }
   const missingOffline = listing.packages.filter((item) => !copy.includes(item.file));
   check("the offline copy holds every package", missingOffline.length === 0, missingOffline.map((item) => item.file));
-  await offline(true);
+  offline(true);
   await reload();
   s = await waitFor("the title without a network", (s) => target(s, "play"));
   for (let tries = 0; tries < 40 && (await pending()).length; ++tries) await pause(0.25);

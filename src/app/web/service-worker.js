@@ -5,11 +5,16 @@
 var VERSION = "@VERSION@";
 var FILES = @FILES@;
 
+/// A file's path from the page's folder, as the page and the listing write it.
+function pathOf(file) {
+  return file.replace(/^\.\//, "");
+}
+
 /// The files that the game starts with: all but the packages that follow its first picture.
 function startingFiles() {
   return fetch("packages.json").then(function (response) { return response.json(); }).then(function (listing) {
     var later = listing.packages.slice(1).map(function (item) { return item.file; });
-    return FILES.filter(function (file) { return later.indexOf(file) < 0; });
+    return FILES.filter(function (file) { return later.indexOf(pathOf(file)) < 0; });
   });
 }
 
@@ -22,7 +27,7 @@ self.addEventListener("install", function (event) {
 // A package that the page has unpacked, kept unless it is kept already: one that came before the worker ran.
 self.addEventListener("message", function (event) {
   var file = event.data && event.data.keep;
-  if (typeof file !== "string" || FILES.indexOf(file) < 0) return;
+  if (typeof file !== "string" || !FILES.some(function (known) { return pathOf(known) === file; })) return;
   event.waitUntil(caches.open(VERSION).then(function (cache) {
     return cache.match(file, { ignoreSearch: true }).then(function (kept) { return kept || cache.add(file); });
   }));
