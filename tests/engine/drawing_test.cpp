@@ -7,6 +7,7 @@
 #include "engine/graphics/display.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/sprite_mask.h"
+#include "engine/graphics/texture_storage.h"
 #include "engine/scene/world.h"
 
 namespace nursery {
@@ -284,18 +285,24 @@ TEST_F(Drawing, AFrameDrawsWhatHasChangedAndLooksAsIfDrawnWhole) {
 TEST_F(Drawing, WhatHasNotChangedForAWhileIsCopiedFromAStillLayer) {
     // Of a size that has a draw call to itself.
     const auto square = [](Color color) { return Sprite::of(Texture::create(64, 64, color), 16); };
-    for (const Color color : {red, green, blue}) place(root, square(color));
+    std::vector<SpriteRenderer*> squares;
+    for (const Color color : {red, green, blue}) squares.push_back(&place(root, square(color)));
     SpriteRenderer& moving = place(root, striped({white}), {1, 0});
     place(root, square(black), {-6, 0}).sortingOrder = 1;
 
     Display& display = Display::current();
-    for (int frame = 0; frame < 15; ++frame) {
+    // Long enough for what stands still to join the layer, and then once more, checked.
+    const auto keepMoving = [&] {
+        for (int frame = 0; frame < 15; ++frame) {
+            moving.node().position.x += 0.01f;
+            display.drawOffscreen();
+        }
+        const int drawCalls = display.drawCalls();
         moving.node().position.x += 0.01f;
-        display.drawOffscreen();
-    }
-    EXPECT_EQ(display.drawCalls(), 1) << "the moving sprite alone, over a copy of the squares";
-    moving.node().position.x += 0.01f;
-    EXPECT_EQ(bytesUnlikeAWholeRedraw(), 0);
+        EXPECT_EQ(bytesUnlikeAWholeRedraw(), 0);
+        return drawCalls;
+    };
+    EXPECT_EQ(keepMoving(), 1) << "the moving sprite alone, over a copy of the squares";
 
     // What lies over something that moves has to be drawn again over it.
     moving.node().position.x = -5;
@@ -304,6 +311,51 @@ TEST_F(Drawing, WhatHasNotChangedForAWhileIsCopiedFromAStillLayer) {
     moving.node().position.x -= 0.01f;
     display.drawOffscreen();
     EXPECT_EQ(display.drawCalls(), 2) << "the moving sprite and the square over it";
+
+    // A copy costs what drawing one opaque picture does, so a layer that would hold little more spares nothing.
+    for (SpriteRenderer* above : {squares[1], squares[2]}) above->node().setActive(false);
+    moving.node().position.x = 1;
+    EXPECT_EQ(keepMoving(), 2) << "the moving sprite and the square beneath it, without a copy";
+
+    // But one without smaller copies, drawn at a fraction of its size, reads more than a copy does.
+    TexturePtr large = Texture::create(1024, 1024, red);
+    large->storage().mipmapped = false;
+    squares[0]->sprite = Sprite::of(large, 256);
+    EXPECT_EQ(keepMoving(), 1) << "the moving sprite alone, over a copy of the large square";
+}
+
+TEST_F(Drawing, WhatAnOpaquePictureCoversIsNeitherDrawnNorCountedAsChanged) {
+    SpriteRenderer& below = place(root, striped({red}), {1, 0});
+    SpriteRenderer& beside = place(root, striped({green}), {-7, 0});
+    place(root, striped({blue, clear}), {3, 2}).sortingOrder = 2;
+    SpriteRenderer& cover = place(root, Sprite::of(Texture::create(64, 64, white), 8));
+    cover.sortingOrder = 1;
+
+    Display& display = Display::current();
+    for (int frame = 0; frame < 3; ++frame) display.drawOffscreen();
+    below.node().position.x += 0.5f;
+    display.drawOffscreen();
+    EXPECT_EQ(display.drawCalls(), 0) << "a move under the cover";
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"a move beside it", [&] { beside.node().position.x += 0.5f; }},
+        {"one out from under it", [&] { below.node().position.x = 5; }},
+        {"one back under it", [&] { below.node().position.x = 0; }},
+        {"the cover half seen through", [&] { cover.color.a = 0.5f; }},
+        {"the cover whole again", [&] { cover.color.a = 1; }},
+        {"the cover turned", [&] { cover.node().rotation = 10; }},
+        {"the cover's pixels no longer opaque",
+         [&] {
+             cover.node().rotation = 0;
+             for (int y = 28; y < 32; ++y)
+                 for (int x = 28; x < 32; ++x) cover.sprite.texture->setPixel(x, y, clear);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        EXPECT_EQ(bytesUnlikeAWholeRedraw(), 0) << name;
+    }
+    expectFrame({{{-0.25f, -0.25f}, red}, {{1, 1}, white}});
 }
 
 TEST_F(Drawing, AWindowIsShownAgainOnlyWhenSomethingHasChanged) {

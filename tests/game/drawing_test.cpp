@@ -5,6 +5,7 @@
 #include "engine/graphics/display.h"
 #include "engine/scene/catalogue.h"
 #include "engine/scene/scenes.h"
+#include "foundations/loading/game_scene_manager.h"
 #include "playtest/random_player.h"
 #include "scenes/game.h"
 
@@ -45,6 +46,26 @@ TEST_P(Frames, InMidPlayLookAsIfDrawnWhole) {
     };
     while (frames < framesPlayed) player.act();
     EXPECT_GE(checked, framesPlayed / framesBetweenChecks - 1);
+}
+
+// While the overlay of a change of scene covers it all, the scenes beneath it go on moving unseen.
+TEST(Overlay, WhileItCoversAllWhatMovesBeneathIsNotDrawnAgain) {
+    Playtest game({.scene = "Home"});
+    GameSceneManager::instance().LoadNextScene("Menu");
+    int framesWithoutDrawing = 0, framesCovered = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        game.step();
+        if (frame % 9 == 0) {
+            EXPECT_EQ(bytesUnlikeAWholeRedraw(), 0) << "in " << scenes::activeName() << " after " << frame << " frames";
+            continue;
+        }
+        // From the end of the fade in, over the rest of the old scene, and the new scene's first half second.
+        const bool covered = frame >= 30 && frame < 60;
+        if (game.draw() == 0 && covered) ++framesWithoutDrawing;
+        framesCovered += covered;
+    }
+    EXPECT_GT(framesWithoutDrawing, framesCovered / 2);
+    EXPECT_EQ(scenes::activeName(), "Menu");
 }
 
 INSTANTIATE_TEST_SUITE_P(, Frames, testing::ValuesIn(allScenes()), [](const auto& scene) { return scene.param; });

@@ -9,8 +9,9 @@ namespace {
 
 /// The changes are gathered on a grid of squares of this side, in pixels, which joins what lies close together.
 constexpr int tile = 32;
-/// Each rectangle is a walk of the frame; more of them cost more than the pixels that they spare.
-constexpr std::size_t mostAreas = 24;
+/// Each rectangle is a walk of the frame, and Mesa's software renderer keeps memory for each of those that a frame
+/// draws: at the title, 24 of them took 2.5 MiB more than 8, which drew 9 % more pixels for the same time.
+constexpr std::size_t mostAreas = 8;
 /// Beyond this share of the whole, the whole is drawn.
 constexpr float mostOfTheWhole = 0.85f;
 

@@ -24,8 +24,12 @@ Display* opened = nullptr;
 /// How long something must stay as it is to join the still layer: long enough that what moves now and then does not
 /// have the layer drawn again each time.
 constexpr int settledFrames = 10;
-/// What copying a pixel of the still layer costs, against drawing one of what it holds.
-constexpr float copyCost = 0.5f;
+/// What the still layer must spare beyond the pass over the changed areas that its copy is itself, against that pass.
+/// A layer that holds little more than an opaque background spares nothing: its copy costs what drawing that did.
+constexpr float leastSpared = 0.5f;
+/// For how many frames a still layer that is not used keeps its pixels, so that one used now and then is not made anew
+/// each time.
+constexpr int framesKeptUnused = 60;
 
 void require(bool done, std::string_view problem) {
     if (!done) throw std::runtime_error(fmt::format("{}: {}", problem, SDL_GetError()));
@@ -155,6 +159,7 @@ bool Display::drawFrame(Target& target, Redraw redraw) {
     const Framing framing{screen::viewport(), camera.view(), camera.background, target.size};
     list_.begin(framing.viewport, framing.view);
     drawRenderers(list_);
+    if (redraw == Redraw::Changes) list_.hideCovered();
     std::vector<DrawList::Mark> marks = list_.marks();
 
     std::unordered_map<std::uint64_t, int> ages;
@@ -198,13 +203,16 @@ void Display::drawAreas(Target& target, const Framing& framing, const std::vecto
 bool Display::drawStillLayer(Target& target, const Framing& framing, const std::vector<Rect>& areas) {
     list_.settle([&](std::uint64_t key) { return target.ages[key] > settledFrames; });
     std::vector<DrawList::Mark> still = list_.marks(DrawList::Layer::Still);
-    float copied = 0, spared = 0;
-    for (const Rect& area : areas) {
-        copied += areaOf(area);
-        for (const DrawList::Mark& mark : still) spared += areaOf(intersection(mark.pixels, area));
-    }
-    if (spared < copied * copyCost) {
-        if (target.still) target.still->kept = false;
+    float copied = 0;
+    for (const Rect& area : areas) copied += areaOf(area);
+    const float spared = list_.stillCost(areas);
+    if (spared < copied * (1 + leastSpared)) {
+        if (target.still && ++target.still->framesUnused > framesKeptUnused) {
+            release(*target.still);
+            target.still.reset();
+        } else if (target.still) {
+            target.still->kept = false;
+        }
         return false;
     }
 
@@ -213,6 +221,7 @@ bool Display::drawStillLayer(Target& target, const Framing& framing, const std::
         glGenTextures(1, &target.still->colorTexture);
     }
     Target& layer = *target.still;
+    layer.framesUnused = 0;
     bind(layer, true);
     const Rect whole{Vec2(0), layer.size};
     const std::vector<Rect> changes = layer.kept && framing == layer.framing
@@ -227,6 +236,13 @@ bool Display::drawStillLayer(Target& target, const Framing& framing, const std::
     layer.framing = framing;
     layer.kept = true;
     return true;
+}
+
+void Display::release(Target& target) {
+    glDeleteFramebuffers(1, &target.framebuffer);
+    glDeleteTextures(1, &target.colorTexture);
+    glDeleteRenderbuffers(1, &target.colorBuffer);
+    glDeleteRenderbuffers(1, &target.stencilBuffer);
 }
 
 void Display::bind(Target& target, bool ownPixels) {

@@ -71,6 +71,8 @@ private:
         std::unique_ptr<Target> still;
         /// For how many frames in a row each key has been drawn.
         std::unordered_map<std::uint64_t, int> ages;
+        /// Of a still layer: for how many frames in a row it has not been used.
+        int framesUnused = 0;
     };
 
     /// Binds a target of `screen::windowSize`, made or resized as need be.
@@ -80,8 +82,10 @@ private:
     /// Draws `areas` of the bound target: all of the list, or the still layer and what goes over it.
     void drawAreas(Target& target, const Framing& framing, const std::vector<Rect>& areas, Redraw redraw);
     /// Brings the target's still layer up to date with the list, where it spares more than its copy into `areas`
-    /// costs; false where it does not.
+    /// costs; false where it does not, and after a while it lets go of the layer's pixels.
     bool drawStillLayer(Target& target, const Framing& framing, const std::vector<Rect>& areas);
+    /// Gives the device back the target's pixels.
+    static void release(Target& target);
     void close();
 
     SDL_Window* window_ = nullptr;

@@ -1,5 +1,6 @@
 #include "engine/graphics/draw_list.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -97,6 +98,29 @@ void DrawList::triangles(const TexturePtr& texture, std::span<const Vertex> vert
     Rect bounds = toPixels(boundsOf(vertices));
     bounds = {glm::floor(bounds.min) - margin, glm::ceil(bounds.max) + margin};
     command.mark.pixels = intersection(bounds, clips_.back());
+    command.covers = intersection(opaquePixels(texture, vertices, indices, material), clips_.back());
+}
+
+Rect DrawList::opaquePixels(const TexturePtr& texture, std::span<const Vertex> vertices,
+                            std::span<const std::uint16_t> indices, const Material* material) const {
+    // Only an upright rectangle of a picture whose every pixel the device holds as opaque, at full tint, and drawn as
+    // it is: not into a mask, nor through a material.
+    if (!texture || material || !masks_.empty() || vertices.size() != 4 || indices.size() != quadIndices.size())
+        return {};
+    const Texture::Storage& storage = texture->storage();
+    if (!storage.opaque || storage.stale || !storage.deviceId) return {};
+    const Rect bounds = boundsOf(vertices);
+    for (const Vertex& vertex : vertices) {
+        // As the batch rounds the tint: anything below this blends.
+        if (vertex.color.a < 254.5f / 255) return {};
+        const bool atCorner = (vertex.position.x == bounds.min.x || vertex.position.x == bounds.max.x) &&
+                              (vertex.position.y == bounds.min.y || vertex.position.y == bounds.max.y);
+        if (!atCorner) return {};
+    }
+    if (!std::equal(indices.begin(), indices.end(), quadIndices.begin())) return {};
+    // The pixels that lie wholly inside, and so are filled whatever the rounding.
+    const Rect pixels = toPixels(bounds);
+    return {glm::ceil(pixels.min), glm::max(glm::ceil(pixels.min), glm::floor(pixels.max))};
 }
 
 void DrawList::pushMask(const std::function<void()>& shape) {
@@ -148,15 +172,66 @@ void DrawList::settle(const std::function<bool(std::uint64_t key)>& isSettled) {
         Command& command = commands_[i];
         command.still = false;
         if (command.kind == Command::Kind::MaskShapeBegin) {
-            if (!isEmpty(command.mark.pixels)) moving.push_back(command.mark.pixels);
+            if (!isEmpty(command.mark.pixels) && !command.hidden) moving.push_back(command.mark.pixels);
             const std::size_t end = command.groupEnd ? command.groupEnd : commands_.size();
             for (; i + 1 < end; ++i) commands_[i + 1].still = false;
             continue;
         }
-        if (command.kind != Command::Kind::Triangles || isEmpty(command.mark.pixels)) continue;
+        if (command.kind != Command::Kind::Triangles || isEmpty(command.mark.pixels) || command.hidden) continue;
         command.still = isSettled(command.mark.key) && !isOverMoving(command.mark.pixels);
         if (!command.still) moving.push_back(command.mark.pixels);
     }
+}
+
+void DrawList::hideCovered() {
+    // Of what covers, the largest, which are all that hide much.
+    constexpr std::size_t mostCovers = 8;
+    std::vector<std::pair<float, std::size_t>> covers;
+    for (std::size_t i = 0; i < commands_.size(); ++i)
+        if (const float area = areaOf(commands_[i].covers); area > 0) covers.emplace_back(area, i);
+    std::sort(covers.begin(), covers.end(), std::greater<>());
+    if (covers.size() > mostCovers) covers.resize(mostCovers);
+    if (covers.empty()) return;
+    const auto isCovered = [&](const Rect& pixels, std::size_t after) {
+        return std::any_of(covers.begin(), covers.end(), [&](const auto& cover) {
+            const Rect& over = commands_[cover.second].covers;
+            return cover.second > after && over.min.x <= pixels.min.x && over.min.y <= pixels.min.y &&
+                   pixels.max.x <= over.max.x && pixels.max.y <= over.max.y;
+        });
+    };
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        Command& command = commands_[i];
+        if (command.kind == Command::Kind::MaskShapeBegin) {
+            // A mask goes as a whole, with all that it holds, or not at all.
+            if (!command.groupEnd) return;
+            const bool hidden = !isEmpty(command.mark.pixels) && isCovered(command.mark.pixels, command.groupEnd);
+            for (; i < command.groupEnd; ++i) commands_[i].hidden = hidden;
+            --i;
+            continue;
+        }
+        if (command.kind == Command::Kind::Triangles && !isEmpty(command.mark.pixels))
+            command.hidden = isCovered(command.mark.pixels, i);
+    }
+}
+
+float DrawList::stillCost(std::span<const Rect> areas) const {
+    float cost = 0;
+    for (const Command& command : commands_) {
+        if (command.kind != Command::Kind::Triangles || !command.still) continue;
+        float pixels = 0;
+        for (const Rect& area : areas) pixels += areaOf(intersection(command.mark.pixels, area));
+        if (!(pixels > 0)) continue;
+        float texelsToAPixel = 1;
+        // With smaller copies, the nearest of them is read.
+        if (command.texture && !command.texture->storage().mipmapped) {
+            const Vec2 texels = boundsOf(command.vertices, &Vertex::uv).size() *
+                                Vec2(command.texture->width(), command.texture->height());
+            const Vec2 drawn = toPixels(boundsOf(command.vertices)).size();
+            if (drawn.x > 0 && drawn.y > 0) texelsToAPixel = texels.x * texels.y / (drawn.x * drawn.y);
+        }
+        cost += pixels * std::max(texelsToAPixel, 1.0f);
+    }
+    return cost;
 }
 
 void DrawList::replay(GlBatch& batch, const Rect& area, Layer layer) const {
@@ -172,7 +247,8 @@ void DrawList::replay(GlBatch& batch, const Rect& area, Layer layer) const {
                 }
                 break;
             case Command::Kind::MaskShapeBegin:
-                if (layer == Layer::Still || (command.groupEnd && !command.mark.pixels.overlaps(area))) {
+                if (layer == Layer::Still || command.hidden ||
+                    (command.groupEnd && !command.mark.pixels.overlaps(area))) {
                     // Up to its pop, which the loop's step passes over.
                     const std::size_t end = command.groupEnd ? command.groupEnd : commands_.size();
                     for (; i < end; ++i) keep(commands_[i].texture, commands_[i].material);

@@ -37,6 +37,15 @@ public:
     /// the layer, drawn first, and the rest over it make the same pixels as the whole list. What is masked moves.
     void settle(const std::function<bool(std::uint64_t key)>& isSettled);
 
+    /// Leaves out what lies wholly under a later command that covers its pixels with opaque ones: it is not drawn, and
+    /// it does not count as changed. A plain frame draws everything.
+    void hideCovered();
+
+    /// What drawing the still layer's commands in `areas` costs, in pixels, where a pixel that reads a texel costs one,
+    /// and one of a picture without smaller copies drawn smaller, which reads texels further apart, costs as many as it
+    /// passes over.
+    float stillCost(std::span<const Rect> areas) const;
+
     /// Hands the batch what of `layer` touches `area`, in the window's pixels, and keeps the rest of the textures as if
     /// drawn.
     void replay(GlBatch& batch, const Rect& area, Layer layer = Layer::All) const;
@@ -60,15 +69,20 @@ private:
         /// Of the start of a mask: where its shape ends, where its group ends once the mask is taken off, and in
         /// `mark.pixels` what the group draws.
         std::size_t shapeEnd = 0, groupEnd = 0;
-        bool still = false;
+        /// Of triangles: the pixels that they surely fill with opaque ones, where they are sure to.
+        Rect covers;
+        bool still = false, hidden = false;
     };
 
     /// Whether a command of triangles is drawn as part of `layer`.
     static bool isIn(const Command& command, Layer layer) {
-        return layer == Layer::All || command.still == (layer == Layer::Still);
+        return !command.hidden && (layer == Layer::All || command.still == (layer == Layer::Still));
     }
 
     Rect toPixels(const Rect& world) const;
+    /// The pixels that triangles fill with opaque ones, or none where that is not sure.
+    Rect opaquePixels(const TexturePtr& texture, std::span<const Vertex> vertices,
+                      std::span<const std::uint16_t> indices, const Material* material) const;
     std::uint64_t context() const;
 
     Rect viewport_, view_;
