@@ -233,8 +233,52 @@ async function garden(p) {
   await leave(p);
 }
 
-/// The washstand before the meal, and the meal itself until the baby has eaten its fill and wishes for more.
-async function meal(p, { first, baby }) {
+/// The washstand before the meal, and the meal itself: the foods of `foods` ordered from the menu one after another,
+/// each cooked where it has a kitchen and eaten up, and then the baby's wishes followed until a full baby's wish
+/// leads away from the table.
+async function meal(p, { first, baby, foods }) {
+  await washHands(p, baby);
+  await p.waitForScene("Eat2");
+  await p.wait(1.5);
+  // A first visit teaches the bib.
+  if (first) {
+    await choose(p, "bib");
+    await choose(p, "2");
+  }
+  const ordered = [...foods];
+  const served = [];
+  for (let food = 0; p.scene === "Eat2" && food < 8; ++food) {
+    await p.waitUntil(() => p.scene !== "Eat2" || p.sees("wish") || p.sees("fruits"), "the menu or a wish");
+    await p.wait(1);
+    if (p.scene !== "Eat2") break;
+    if (p.sees("wish")) {
+      await p.shot(`wish_${food}`);
+      await followWish(p);
+      served.push("the wish");
+    } else {
+      const next = ordered.shift() ?? "cakes";
+      await order(p, next);
+      served.push(next);
+    }
+    await p.waitUntil((s) => (s.scene !== "Eat2" && s.scene !== "Loading") || p.sees("food*"), "the food");
+    if (isCooking(p.scene)) {
+      served[served.length - 1] += ` cooked in ${p.scene}`;
+      await cook(p);
+      await p.wait(1.5);
+    } else if (p.scene !== "Eat2") served[served.length - 1] += ` for ${p.scene}`;
+    if (p.scene === "Eat2") {
+      await p.shot(`served_${food}`);
+      await eatUp(p);
+    }
+  }
+  if (p.scene === "Eat2") await p.giveUp("a full baby's wish that leads away from the table");
+  await p.wait(2);
+  await p.shot("end");
+  await leave(p);
+  return served.join(", ");
+}
+
+async function washHands(p, baby) {
   const stroke = async (y) => {
     await p.press("soap");
     await p.moveTo(pixelOf(p, [-3.2, y]), 0.15);
@@ -261,55 +305,51 @@ async function meal(p, { first, baby }) {
     await p.wait(2.7);
     await p.tapIfSeen("finish");
   }
-  await p.waitForScene("Eat2");
-  await p.wait(1.5);
-  const choose = async (name) => {
-    await p.waitFor(name);
-    await p.wait(1.2);
-    await p.tap(name);
-    await p.wait(0.8);
-  };
-  // A first visit teaches the bib.
-  if (first) {
-    await choose("bib");
-    await choose("2");
-  }
-  // Cakes, one after another, each eaten up and the mouth wiped, until the baby has had its fill and wishes for
-  // something else.
-  const eatUp = (what, more = () => {}) => until(p, () => p.sees("wish"), what, async () => {
-    if (p.sees("food*")) await p.drag("food*", "mouth", 0.5);
-    else if (p.sees("tissue")) await p.rub("tissue", "mouth", 2);
-    else await more();
-    await p.wait(0.7);
-  }, 80);
-  await eatUp("the baby's wish", () => p.sees("cakes") && choose("cakes"));
-  // The wish followed: to a kitchen, straight or by a picker, to cook what is then eaten up, until a full baby's
-  // wish leads away from the table.
-  for (let wish = 0; p.scene === "Eat2" && wish < 6; ++wish) {
-    await p.wait(1);
-    await p.shot(`wish_${wish}`);
-    await p.tap("wish");
-    // What was eaten before is cleared away first.
-    await p.wait(2);
-    await p.waitUntil((s) => s.scene !== "Eat2" || p.sees("drink cereal") || p.sees("spaghetti") || p.sees("food*"),
-      "what the wish leads to");
-    if (p.sees("drink cereal")) await choose("drink cereal");
-    else if (p.sees("spaghetti")) await pick(p, dishes[dishesChosen++ % dishes.length]);
-    await p.waitUntil((s) => s.scene !== "Eat2" && s.scene !== "Loading" || p.sees("food*"), "the wished food");
-    if (isCooking(p.scene)) {
-      await cook(p);
-      await p.wait(1.5);
-    }
-    if (p.scene === "Eat2") await eatUp("the wish of a full baby");
-  }
-  await p.wait(2);
-  await p.shot("end");
-  await leave(p);
 }
 
-/// The dishes that the older babies choose, in turn, when they wish for a meal.
-const dishes = ["pizza", "hamburger", "banh_mi"];
-let dishesChosen = 0;
+async function choose(p, name) {
+  await p.waitFor(name);
+  await p.wait(1.2);
+  await p.tap(name);
+  await p.wait(0.8);
+}
+
+/// Where each food is on the menu, and which choice of a drinks menu or a picker then takes it, by the baby's age.
+const menu = {
+  milk: ["milk"], porridge: ["meal"], juice: ["fruits"], cakes: ["cakes"],
+  cereal: ["milk", "drink cereal"], "fruit plate": ["fruits"],
+  pizza: ["meal", "pizza"], hamburger: ["meal", "hamburger"], banh_mi: ["meal", "banh_mi"],
+};
+
+async function order(p, food) {
+  const [button, choice] = menu[food];
+  await p.tap(button);
+  await p.wait(1.2);
+  if (choice?.startsWith("drink")) await choose(p, choice);
+  else if (choice) await pick(p, choice);
+}
+
+/// The wish's bubble tapped, and what it offers taken: a drink or a dish where it opens a menu. A wish for a dish is
+/// met by one that is not the hamburger, which the baby counts with the cakes.
+async function followWish(p) {
+  await p.tap("wish");
+  // What was eaten before is cleared away first.
+  await p.wait(2);
+  await p.waitUntil((s) => s.scene !== "Eat2" || p.sees("drink cereal") || p.sees("spaghetti") || p.sees("food*"),
+    "what the wish leads to");
+  if (p.sees("drink cereal")) await choose(p, "drink cereal");
+  else if (p.sees("spaghetti")) await pick(p, wishedDishes[wishes++ % wishedDishes.length]);
+}
+const wishedDishes = ["pizza", "banh_mi"];
+let wishes = 0;
+
+/// Eats what is served bite by bite, and wipes the mouth after it, until the menu or a wish says that it is finished.
+const eatUp = (p) => until(p, () => p.sees("wish") || (p.sees("fruits") && !p.sees("food*") && !p.sees("tissue")),
+  "the food finished", async () => {
+    if (p.sees("food*")) await p.drag("food*", "mouth", 0.5);
+    else if (p.sees("tissue")) await p.rub("tissue", "mouth", 2);
+    await p.wait(0.7);
+  }, 80);
 
 /// Pages down the picker until a cell is in full view, and takes it.
 async function pick(p, id) {
@@ -406,14 +446,23 @@ export const activities = [
   { name: "BrushTeeth", play: evening },
   { name: "PlayInSide", play: playRoom },
   { name: "PlayOutSide", play: garden },
-  { name: "Eat_HandWashing", play: meal },
+  // The meal three times over, so that every kitchen is cooked on a first visit and on a later one.
+  { name: "Eat_HandWashing", label: "meal_little", play: meal, babies: ["boy_1y", "girl_1y"],
+    foods: ["milk", "porridge", "juice"] },
+  { name: "Eat_HandWashing", label: "meal_older", play: meal, babies: ["boy_3y", "girl_3y"],
+    foods: ["cereal", "pizza", "fruit plate"] },
+  { name: "Eat_HandWashing", label: "meal_dishes", play: meal, babies: ["girl_3y", "boy_3y"],
+    foods: ["hamburger", "banh_mi", "cakes"] },
   { name: "MiniGame1", miniGame: true,
     play: tries(() => (p, turn) => p.sees("waiting baby") && ["waiting baby", cycle(stations.filter((s) => p.sees(s)), turn)]) },
   { name: "MiniGame2", miniGame: true, play: candies },
   { name: "MiniGame3", miniGame: true, play: tries(toySorter) },
   { name: "MiniGame4", miniGame: true, play: tries(shadowMatcher) },
 ];
-for (const activity of activities) activity.babies ??= activity.miniGame ? [null] : babies;
+for (const activity of activities) {
+  activity.babies ??= activity.miniGame ? [null] : babies;
+  activity.label ??= activity.name;
+}
 
 /// From the hub into an activity by its menu, for a baby.
 export async function enter(p, activity, baby) {

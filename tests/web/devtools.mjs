@@ -10,11 +10,22 @@ const types = {
   ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json", ".png": "image/png",
 };
 
-/// Serves a folder on 127.0.0.1, on a port of its own choosing. Counts the bytes that it sends.
+/// Serves a folder on 127.0.0.1, on a port of its own choosing. Counts the bytes that it sends. While `down` is set
+/// it drops every request, as where there is no network; a file for which `holds` says so waits in `held`, with the
+/// means to answer it (`go`) or drop it (`drop`).
 export async function serve(folder) {
-  const served = { bytes: 0 };
+  const served = { bytes: 0, down: false, holds: () => false, held: [] };
   const server = createServer((request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname));
+    const drop = () => request.socket.destroy();
+    if (served.down) return drop();
+    if (served.holds(path.slice(1))) {
+      served.held.push({ file: path.slice(1), go: () => answer(path, response), drop });
+      return;
+    }
+    answer(path, response);
+  });
+  const answer = (path, response) => {
     const file = join(folder, path.endsWith("/") ? path + "index.html" : path);
     let size;
     try {
@@ -28,7 +39,7 @@ export async function serve(folder) {
       "Content-Length": size, "Cache-Control": "no-cache" });
     served.bytes += size;
     createReadStream(file).pipe(response);
-  });
+  };
   await new Promise((done) => server.listen(0, "127.0.0.1", done));
   served.url = `http://127.0.0.1:${server.address().port}/`;
   served.close = () => server.close();

@@ -1,6 +1,7 @@
 // The browser build's content in packages: the title comes before the later packages, an activity entered while its
-// packages are held back waits for them behind the overlay and then opens with nothing missing, and once all have
-// come the page plays offline.
+// packages are held back waits for them behind the overlay and then opens with nothing missing; the offline copy
+// grows as they come, so that a visit cut short opens again without a network, and once all have come the page plays
+// offline whole.
 //   node --experimental-websocket packages.mjs SITE [SCREENSHOT_FOLDER]
 import { readFileSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
@@ -35,22 +36,37 @@ async function shot(name) {
   writeFileSync(join(shots, name + ".png"), Buffer.from(data, "base64"));
 }
 
+/// The page's files in the offline copy, by their paths on the site.
+const keptOffline = () => page.evaluate(`(async () => {
+  const names = await caches.keys();
+  const kept = names.length ? await (await caches.open(names[0])).keys() : [];
+  return kept.map((request) => new URL(request.url).pathname.slice(1));
+})()`).catch(() => []);
+
+/// Takes the site off the network, or puts it back: for the page and its service worker alike, which the browser's
+/// own emulation of a lost network does not reach.
+function offline(yes) {
+  server.down = yes;
+}
+
+/// Reloads the page, and lets the old one go before asking the new one anything.
+async function reload() {
+  await page.send("Page.reload", {});
+  await pause(1);
+}
+
 async function tap(rect) {
   await page.tap(rect[0] + rect[2] / 2, rect[1] + rect[3] / 2);
 }
 
-// Every package but the first is held at the browser until it is let go.
-const held = [];
+// Every package but the first is held at the server until it is let go, whether the page or its service worker asks;
+// once let go, it is served at once.
+const held = server.held;
 const later = listing.packages.slice(1).map((item) => item.file);
-let holding = true;
-page.on["Fetch.requestPaused"] = (request) => {
-  const file = new URL(request.request.url).pathname.slice(1);
-  holding && later.includes(file) ? held.push({ file, id: request.requestId })
-    : page.send("Fetch.continueRequest", { requestId: request.requestId });
-};
+const letGo = new Set();
+server.holds = (file) => later.includes(file) && !letGo.has(file);
 
 try {
-  await page.send("Fetch.enable", { patterns: [{ urlPattern: "*.data", requestStage: "Request" }] });
   await page.send("Page.navigate", { url: server.url });
   let s = await waitFor("the title", (s) => target(s, "play"));
   check("the title shows with only the first package there",
@@ -83,7 +99,8 @@ try {
     const own = held.filter((request) => needed.includes(request.file));
     for (const request of own.length ? own : held.slice(0, 1)) {
       held.splice(held.indexOf(request), 1);
-      await page.send("Fetch.continueRequest", { requestId: request.id });
+      letGo.add(request.file);
+      request.go();
     }
     await pause(0.25);
     s = await state();
@@ -97,23 +114,46 @@ try {
   s = await state();
   check("no content is missing in the activity", s.missing.length === 0, JSON.stringify(s.missing));
 
-  // The rest comes, the service worker keeps it all, and without a network a reload finds the game whole.
-  holding = false;
-  for (const request of held.splice(0)) await page.send("Fetch.continueRequest", { requestId: request.id });
-  const kept = await page.evaluate(`(async () => {
-    for (let tries = 0; tries < 600 && Module.contentPackages.pending().length; ++tries)
-      await new Promise((later) => setTimeout(later, 100));
-    const worker = await navigator.serviceWorker.ready;
-    for (let tries = 0; tries < 600 && !worker.active; ++tries) await new Promise((later) => setTimeout(later, 100));
-    const names = await caches.keys();
-    return names.length ? (await (await caches.open(names[0])).keys()).map((request) => request.url) : [];
-  })()`);
-  const missingOffline = listing.packages.filter((item) => !kept.some((url) => url.endsWith("/" + item.file)));
+  // A visit cut short here has an offline copy already: the page, and every package that had come.
+  const come = listing.packages.filter((item) => !left.includes(item.name)).map((item) => item.file);
+  let copy = [];
+  for (let tries = 0; tries < 120 && !come.every((file) => copy.includes(file)); ++tries) {
+    await pause(0.25);
+    copy = await keptOffline();
+  }
+  check("before the rest has come, the offline copy holds every package that has",
+    come.every((file) => copy.includes(file)), come.filter((file) => !copy.includes(file)).join(" "));
+  check("and the page", ["index.html", "nursery.wasm", "nursery.js"].every((file) => copy.includes(file)), copy.join(" "));
+  check("but none that has not come", held.every((request) => !copy.includes(request.file)));
+
+  // Without a network the page opens from that copy, with what had come; the rest waits for the network.
+  server.holds = () => false;
+  offline(true);
+  for (const request of held.splice(0)) request.drop();
+  await reload();
+  s = await waitFor("the title without a network, after a visit cut short", (s) => target(s, "play"));
+  let stillComing = await pending();
+  for (let tries = 0; tries < 120 && !stillComing.every((name) => left.includes(name)); ++tries) {
+    await pause(0.25);
+    stillComing = await pending();
+  }
+  check("the packages that had come come from the offline copy",
+    stillComing.every((name) => left.includes(name)), stillComing.filter((name) => !left.includes(name)).join(" "));
+  check("and the others are still to come", stillComing.length > 0);
+
+  // With the network back the rest comes, the copy grows to all of it, and without a network a reload finds the
+  // game whole.
+  offline(false);
+  for (let tries = 0; tries < 600 && (await pending()).length; ++tries) await pause(0.1);
+  check("the rest comes once the network is back", (await pending()).length === 0, (await pending()).join(" "));
+  for (let tries = 0; tries < 120 && !listing.packages.every((item) => copy.includes(item.file)); ++tries) {
+    await pause(0.25);
+    copy = await keptOffline();
+  }
+  const missingOffline = listing.packages.filter((item) => !copy.includes(item.file));
   check("the offline copy holds every package", missingOffline.length === 0, missingOffline.map((item) => item.file));
-  await page.send("Network.enable");
-  await page.send("Network.emulateNetworkConditions",
-    { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
-  await page.send("Page.reload", {});
+  offline(true);
+  await reload();
   s = await waitFor("the title without a network", (s) => target(s, "play"));
   for (let tries = 0; tries < 40 && (await pending()).length; ++tries) await pause(0.25);
   check("every package comes from the offline copy", (await pending()).length === 0, (await pending()).join(" "));

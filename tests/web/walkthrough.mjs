@@ -2,7 +2,7 @@
 // visit and, after a reload that keeps what was chosen before it, on a later one. Several pages play at once, each in
 // a browser of its own, and between them every baby plays.
 //   node --experimental-websocket walkthrough.mjs SITE [SCREENSHOT_FOLDER] [ACTIVITY...]
-// NURSERY_SIZE=WxH sets the pages' size.
+// NURSERY_SIZE=WxH sets every page's size.
 import { mkdirSync } from "node:fs";
 import { resolve } from "node:path";
 import { activities, enter } from "./activities.mjs";
@@ -13,13 +13,15 @@ import { Player, pause } from "./player.mjs";
 const site = resolve(process.argv[2] || "build/web");
 const shots = process.argv[3] || undefined;
 const only = process.argv.slice(4);
-const [width, height] = (process.env.NURSERY_SIZE || "1067x600").split("x").map(Number);
+/// The pages' sizes, one a journey: the design's shape, a tablet's and a long phone's.
+const sizes = (process.env.NURSERY_SIZE ? [process.env.NURSERY_SIZE] : ["1067x600", "1024x768", "1067x600", "1560x720"])
+  .map((size) => size.split("x").map(Number));
 if (shots) mkdirSync(shots, { recursive: true });
 const server = await serve(site);
 
-/// The pages, each with its share of the activities; the one with the most to do comes first.
-const journeys = [["BrushTeeth", "MiniGame2"], ["Shower", "Wear", "MiniGame1"],
-  ["Eat_HandWashing", "PlayOutSide", "MiniGame3"], ["Diaper", "PlayInSide", "MiniGame4"]]
+/// The pages, each with a share of the activities that takes about as long as the others'.
+const journeys = [["BrushTeeth", "MiniGame2", "PlayInSide", "Wear", "MiniGame1"], ["meal_little", "Shower"],
+  ["meal_older", "PlayOutSide", "MiniGame3"], ["meal_dishes", "Diaper", "MiniGame4"]]
   .map((names) => names.filter((name) => !only.length || only.includes(name)))
   .filter((names) => names.length);
 
@@ -70,8 +72,9 @@ async function reload(p) {
 }
 
 async function journey(names, index) {
+  const [width, height] = sizes[index % sizes.length];
   const page = await launch({ width, height });
-  const p = new Player(page, { width, height, name: `page${index + 1}`, shots });
+  const p = new Player(page, { width, height, name: `page${index + 1}_${width}x${height}`, shots });
   try {
     await page.send("Page.navigate", { url: server.url });
     let switched;
@@ -83,20 +86,20 @@ async function journey(names, index) {
         const now = soundIn(await settings(page));
         check("the sound switch is as it was left before the reload", now === switched, `${now}, not ${switched}`);
       }
-      if (visit === "first" && index === 0) {
+      if (visit === "first") {
         await p.wait(1);
         await p.shot("hub");
       }
       for (const [order, name] of names.entries()) {
-        const activity = activities.find((a) => a.name === name);
+        const activity = activities.find((a) => a.label === name);
         // Each visit and each page brings other babies.
         const baby = activity.babies[(order + index + (visit === "later")) % activity.babies.length];
-        const what = `${name}${baby ? " with " + baby : ""} on the ${visit} visit`;
+        const what = `${activity.name}${baby ? " with " + baby : ""} on the ${visit} visit`;
         const named = new Player(page, { width, height, name: `${name}_${visit}${baby ? "_" + baby : ""}`, shots });
         const began = Date.now();
         try {
           await enter(named, activity, baby);
-          const how = await activity.play(named, { first: visit === "first", baby });
+          const how = await activity.play(named, { first: visit === "first", baby, foods: activity.foods });
           const took = `in ${Math.round((Date.now() - began) / 1000)} s`;
           check(`${what} is played to its end ${took}${how ? ": " + how : ""}`, true);
           check(`${what} misses no content`, named.last.missing.length === 0, JSON.stringify(named.last.missing));

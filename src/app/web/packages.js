@@ -8,14 +8,13 @@
   var arrived = {};  // package name to the time it was unpacked
   var queue = [];    // names still to download, the next first
   var downloading = 0;
-  var rest = null;   // called once everything has arrived
+  var arrivedLater = null;  // told the file of each later package as it is unpacked
 
   function byName(name) {
     return listing.packages.find(function (item) { return item.name === name; });
   }
 
-  // The package's bytes; a failed download is tried again a little later, for as long as it takes. Only with
-  // `progress` are they read piece by piece, which costs the page's thread more.
+  // The package's bytes. Only with `progress` are they read piece by piece, which costs the page's thread more.
   function download(item, progress) {
     return fetch(item.file).then(function (response) {
       if (!response.ok) throw new Error(item.file + ": " + response.status);
@@ -40,11 +39,18 @@
         });
       }
       return more();
-    }).catch(function (error) {
-      console.warn("Downloading again:", error.message);
-      return new Promise(function (later) { setTimeout(later, 2000); }).then(function () {
-        return download(item, progress);
-      });
+    });
+  }
+
+  // A failed download is tried again a little later, for as long as it takes.
+  function whenFailed(error) {
+    console.warn("Downloading again:", error.message);
+    return new Promise(function (later) { setTimeout(later, 2000); });
+  }
+
+  function downloadUntilDone(item, progress) {
+    return download(item, progress).catch(function (error) {
+      return whenFailed(error).then(function () { return downloadUntilDone(item, progress); });
     });
   }
 
@@ -62,15 +68,21 @@
     while (downloading < 2 && queue.length) {
       var item = byName(queue.shift());
       ++downloading;
+      // One that fails goes to the back of the queue a little later, so that those behind it, which may be at hand
+      // where it is not, still come.
       download(item).then(function (item, bytes) {
         unpack(item, bytes);
+        if (arrivedLater) arrivedLater(item.file);
         --downloading;
         next();
+      }.bind(null, item), function (item, error) {
+        --downloading;
+        next();
+        whenFailed(error).then(function () {
+          queue.push(item.name);
+          next();
+        });
       }.bind(null, item));
-    }
-    if (!downloading && !queue.length && rest) {
-      rest();
-      rest = null;
     }
   }
 
@@ -79,7 +91,7 @@
     listing.packages.forEach(function (item) {
       item.files.forEach(function (file) { packageOf[listing.folder + "/" + file[0]] = item.name; });
     });
-    return download(listing.packages[0], function (part) {
+    return downloadUntilDone(listing.packages[0], function (part) {
       document.getElementById("fill").style.width = (100 * part) + "%";
     });
   });
@@ -97,9 +109,9 @@
     arrived: arrived,
     // The last scene that had to wait.
     waitingFor: "",
-    // Downloads the other packages; `done` is called when all are there.
-    fetchRest: function (done) {
-      rest = done;
+    // Downloads the other packages; `arrived` is called with the file of each as it is unpacked.
+    fetchRest: function (arrived) {
+      arrivedLater = arrived;
       queue = listing.packages.slice(1).map(function (item) { return item.name; })
         .filter(function (name) { return !arrived[name] && queue.indexOf(name) < 0; }).concat(queue);
       next();

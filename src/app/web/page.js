@@ -7,18 +7,25 @@ var Module = {
   onGameStarted: function () {
     document.getElementById("loading").remove();
     window.nursery.started = performance.now();
-    // The rest of the content follows the first picture, and the offline copy follows the content, so that neither
-    // slows the first visit's download.
-    Module.contentPackages.fetchRest(keepOffline);
+    // The rest of the content follows the first picture. The offline copy starts then too, with the page and the
+    // first package, and keeps each later package as it comes: a first visit cut short still opens without a
+    // network, with what it had, and fetches the rest once there is one again.
+    var offline = keepOffline();
+    Module.contentPackages.fetchRest(function (file) {
+      if (offline) offline.then(function (worker) { if (worker.active) worker.active.postMessage({ keep: file }); });
+    });
   },
   onGameFailed: function (reason) {
     window.nursery.failure = reason;
   },
 };
 
+/// The offline copy's worker, once it runs, or nothing where the browser keeps no offline copies.
 function keepOffline() {
-  if ("serviceWorker" in navigator && location.protocol !== "file:")
-    navigator.serviceWorker.register("service-worker.js").catch(function () {});
+  if (!("serviceWorker" in navigator) || location.protocol === "file:") return null;
+  return navigator.serviceWorker.register("service-worker.js").then(function () {
+    return navigator.serviceWorker.ready;
+  }).catch(function () { return {}; });
 }
 
 window.nursery = {
