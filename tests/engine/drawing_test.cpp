@@ -312,10 +312,10 @@ TEST_F(Drawing, WhatHasNotChangedForAWhileIsCopiedFromAStillLayer) {
     display.drawOffscreen();
     EXPECT_EQ(display.drawCalls(), 2) << "the moving sprite and the square over it";
 
-    // A copy costs what drawing one opaque picture does, so a layer that would hold little more spares nothing.
+    // Where it lies mostly over nothing still, what little is beneath it is drawn again in place of a copy.
     for (SpriteRenderer* above : {squares[1], squares[2]}) above->node().setActive(false);
-    moving.node().position.x = 1;
-    EXPECT_EQ(keepMoving(), 2) << "the moving sprite and the square beneath it, without a copy";
+    moving.node().position.x = 2.6f;
+    EXPECT_EQ(keepMoving(), 2) << "the moving sprite and the edge of the square beneath it, without a copy";
 
     // But one without smaller copies, drawn at a fraction of its size, reads more than a copy does.
     TexturePtr large = Texture::create(1024, 1024, red);

@@ -24,8 +24,8 @@ Display* opened = nullptr;
 /// How long something must stay as it is to join the still layer: long enough that what moves now and then does not
 /// have the layer drawn again each time.
 constexpr int settledFrames = 10;
-/// What the still layer must spare beyond the pass over the changed areas that its copy is itself, against that pass.
-/// A layer that holds little more than an opaque background spares nothing: its copy costs what drawing that did.
+/// What the still layer must spare, against the pass over the changed areas that its copy is. Below that, what lies
+/// beneath the moving pictures is drawn again instead; the layer itself costs memory and is drawn anew when it changes.
 constexpr float leastSpared = 0.5f;
 /// For how many frames a still layer that is not used keeps its pixels, so that one used now and then is not made anew
 /// each time.
@@ -206,7 +206,7 @@ bool Display::drawStillLayer(Target& target, const Framing& framing, const std::
     float copied = 0;
     for (const Rect& area : areas) copied += areaOf(area);
     const float spared = list_.stillCost(areas);
-    if (spared < copied * (1 + leastSpared)) {
+    if (spared < copied * leastSpared) {
         if (target.still && ++target.still->framesUnused > framesKeptUnused) {
             release(*target.still);
             target.still.reset();
