@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/log.h"
+#include "engine/storage/content.h"
 #include "foundations/config/config.h"
 #include "foundations/loading/game_scene_manager.h"
 #include "foundations/loading/load_scene.h"
@@ -81,6 +82,43 @@ TEST_F(SceneLoader, AnUnknownSceneLeavesThePlayerWhereTheyWere) {
     EXPECT_TRUE(sees("back"));
     EXPECT_THAT(logger::recent(), testing::Contains("There is no scene \"Nowhere\""));
     EXPECT_THAT(takeFaults(), testing::ElementsAre(testing::HasSubstr("Nowhere")));
+}
+
+TEST_F(SceneLoader, ASceneWhoseContentKeepsFailingToComeIsGivenUpUntilItIsThere) {
+    open([](Node& root) {
+        ZLUIButton& back = addBackButton(addCanvas(root));
+        back.OnPointerClickCallBack_Completed.add(&back, [] { loader().LoadNextScene("Wings"); });
+    });
+    using content::Arrival;
+    const auto wings = std::make_shared<Arrival>(Arrival::Coming);
+    content::replaceArrival([wings](std::string_view scene) { return scene == "Wings" ? *wings : Arrival::Here; });
+    tap("back");
+
+    // Content on its way is waited for however long it takes, and a failing download only for a while without a
+    // break.
+    wait(SceneLoad::patience + 2);
+    *wings = Arrival::Failing;
+    wait(SceneLoad::patience - 1);
+    *wings = Arrival::Coming;
+    wait(0.5f);
+    *wings = Arrival::Failing;
+    wait(SceneLoad::patience - 0.1f);
+    EXPECT_EQ(overlayAlpha(), 1);
+    EXPECT_FALSE(sees("back"));
+
+    // Then the overlay fades away over the scene that is still open, and its button asks again.
+    wait(0.8f);
+    shot("given up");
+    EXPECT_LT(overlayAlpha(), 0.9f);
+    wait(0.5f);
+    EXPECT_EQ(overlayAlpha(), 0);
+    EXPECT_EQ(scenes::activeName(), "Stage");
+    EXPECT_EQ(Config::loadingGame_NextScene, "Stage");
+    EXPECT_THAT(logger::recent(), testing::Contains("The content of the scene \"Wings\" does not come"));
+    EXPECT_THAT(takeFaults(), testing::IsEmpty());
+    *wings = Arrival::Here;
+    tap("back");
+    waitForScene("Wings", 1.5f);
 }
 
 } // namespace

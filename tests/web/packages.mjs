@@ -1,13 +1,14 @@
 // The browser build's content in packages: the title comes before the later packages, an activity entered while its
 // packages are held back waits for them behind the overlay and then opens with nothing missing; the offline copy
-// grows as they come, so that a visit cut short opens again without a network, and once all have come the page plays
-// offline whole.
+// grows as they come, so that a visit cut short opens again without a network, where an activity whose packages cannot
+// come is given up after a while and the hub plays on; and once all have come the page plays offline whole.
 //   node --experimental-websocket packages.mjs SITE [SCREENSHOT_FOLDER]
 import { readFileSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { check, finish } from "./checks.mjs";
 import { launch, serve } from "./devtools.mjs";
-import { pause } from "./player.mjs";
+import { activities } from "./activities.mjs";
+import { Player, pause } from "./player.mjs";
 
 const site = resolve(process.argv[2] || "build/web");
 const shots = process.argv[3];
@@ -18,6 +19,9 @@ const page = await launch();
 const state = () => page.evaluate("window.nursery && window.nursery.started ? window.nursery.state() : null")
   .catch(() => null);
 const pending = () => page.evaluate("Module.contentPackages.pending()");
+const bubbles = (s) => s.targets.filter((t) => t.name.startsWith("bubble"));
+/// Seconds for which the game waits for a scene whose packages keep failing to come.
+const patience = 5;
 const target = (s, name) => s?.targets.find((t) => (name instanceof RegExp ? name.test(t.name) : t.name === name));
 
 async function waitFor(what, test, seconds = 120) {
@@ -77,7 +81,7 @@ try {
     if (target(s, "play")) await tap(target(s, "play").rect);
     await pause(0.6);
   }
-  s = await waitFor("four bubbles on the hub", (s) => s.targets.filter((t) => t.name.startsWith("bubble")).length === 4);
+  s = await waitFor("four bubbles on the hub", (s) => bubbles(s).length === 4);
   await pause(1);
   await tap(target(s, /^bubble /).rect);
   let scene = "";
@@ -86,10 +90,12 @@ try {
     scene = await page.evaluate("Module.contentPackages.waitingFor");
   }
   check("the activity waits for its packages", listing.scenes[scene]?.length > 0, scene);
-  await pause(3);
+  // Packages on their way are waited for, however long they take.
+  await pause(patience + 3);
   await shot("waiting");
   s = await state();
-  check("the hub stays behind the overlay while they are held", s.scene === "Menu", s.scene);
+  check("the hub stays behind the overlay while they are held", s.scene === "Menu" && !bubbles(s).length,
+    `${s.scene}, ${bubbles(s).length} bubbles`);
   check("no content is missing while they are held", s.missing.length === 0, JSON.stringify(s.missing));
 
   // Its own packages are let go as they are asked for, and others only where they stand in the way.
@@ -141,9 +147,64 @@ try {
     stillComing.every((name) => left.includes(name)), stillComing.filter((name) => !left.includes(name)).join(" "));
   check("and the others are still to come", stillComing.length > 0);
 
+  // An activity whose packages cannot come is waited for only a while: the overlay goes, and the hub plays on. With
+  // the network back, the same activity opens.
+  const p = new Player(page, { width: 1334, height: 750, name: "offline", shots });
+  const absent = activities.find((a) => !a.miniGame &&
+    listing.scenes[a.name].some((name) => stillComing.includes(name)));
+  const baby = absent.babies[0];
+  const choose = async () => {
+    for (const button of ["menu", absent.name, baby]) {
+      await p.waitFor(button);
+      await p.wait(0.6);
+      await p.tap(button);
+    }
+  };
+  await p.state();
+  for (let tries = 0; tries < 10 && p.scene !== "Menu"; ++tries) {
+    await p.tapIfSeen("play");
+    await p.wait(1);
+  }
+  await p.waitUntil((s) => s.scene === "Menu" && bubbles(s).length === 4, "four bubbles on the hub");
+  await choose();
+  // The overlay stops every touch: nothing of the hub can be reached.
+  const uiTargets = (s) => s.targets.filter((t) => t.kind === "ui");
+  await p.waitUntil((s) => !uiTargets(s).length, "the overlay over the hub");
+  await p.wait(patience / 2);
+  await p.shot("1_waiting");
+  check("the activity without its packages waits behind the overlay at first",
+    p.scene === "Menu" && !uiTargets(p.last).length, `${p.scene}, ${uiTargets(p.last).length} buttons`);
+  // The overlay holds for half a second after the wait gives up, and lets touches through as it begins to fade.
+  await p.waitUntil((s) => s.scene === "Menu" && uiTargets(s).length, "the hub again, once the wait gives up",
+    patience + 10);
+  for (const step of [2, 3, 4]) {
+    await p.shot(step + "_giving_up");
+    await pause(0.15);
+  }
+  await p.wait(1.5);
+  await p.shot("5_choice_again");
+  check("the wait gives up, and the baby choice is there again", p.sees(baby), p.targets().map((t) => t.name).join());
+  for (let tries = 0; tries < 3 && bubbles(p.last).length < 4; ++tries) {
+    await p.tapIfSeen("close");
+    await p.wait(1);
+  }
+  await p.shot("6_hub");
+  check("and the hub plays on", p.scene === "Menu" && bubbles(p.last).length === 4,
+    `${bubbles(p.last).length} bubbles`);
+  check("with no content missing", p.last.missing.length === 0, JSON.stringify(p.last.missing));
+  const notCome = await pending();
+  check("and the activity's packages still to come", listing.scenes[absent.name].some((name) => notCome.includes(name)),
+    notCome.join(" "));
+  offline(false);
+  await choose();
+  await p.waitForScene(absent.name, 60);
+  check("with the network back the same activity opens", p.scene === absent.name, p.scene);
+  await p.wait(2);
+  await p.shot("7_opened");
+  check("and misses no content", p.last.missing.length === 0, JSON.stringify(p.last.missing));
+
   // With the network back the rest comes, the copy grows to all of it, and without a network a reload finds the
   // game whole.
-  offline(false);
   for (let tries = 0; tries < 600 && (await pending()).length; ++tries) await pause(0.1);
   check("the rest comes once the network is back", (await pending()).length === 0, (await pending()).join(" "));
   for (let tries = 0; tries < 120 && !listing.packages.every((item) => copy.includes(item.file)); ++tries) {

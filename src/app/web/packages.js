@@ -6,6 +6,10 @@
   var listing = null;
   var packageOf = {};  // a file's path in the content folder to its package's name
   var arrived = {};  // package name to the time it was unpacked
+  // Package names whose last download failed, each until a download of it is answered, or the device finds a
+  // network again.
+  var failing = {};
+  window.addEventListener("online", function () { failing = {}; });
   var queue = [];    // names still to download, the next first
   var downloading = 0;
   var arrivedLater = null;  // told the file of each later package as it is unpacked
@@ -18,6 +22,8 @@
   function download(item, progress) {
     return fetch(item.file).then(function (response) {
       if (!response.ok) throw new Error(item.file + ": " + response.status);
+      // It is coming, however slowly.
+      delete failing[item.name];
       if (!progress) {
         return response.arrayBuffer().then(function (buffer) {
           if (buffer.byteLength !== item.bytes) throw new Error(item.file + " is cut short");
@@ -39,6 +45,9 @@
         });
       }
       return more();
+    }).catch(function (error) {
+      failing[item.name] = true;
+      throw error;
     });
   }
 
@@ -109,22 +118,23 @@
     arrived: arrived,
     // The last scene that had to wait.
     waitingFor: "",
-    // Downloads the other packages; `arrived` is called with the file of each as it is unpacked.
-    fetchRest: function (arrived) {
-      arrivedLater = arrived;
+    // Downloads the other packages; `told` is called with the file of each as it is unpacked.
+    fetchRest: function (told) {
+      arrivedLater = told;
       queue = listing.packages.slice(1).map(function (item) { return item.name; })
         .filter(function (name) { return !arrived[name] && queue.indexOf(name) < 0; }).concat(queue);
       next();
     },
-    // Whether a scene can open; if not, its packages are fetched next. A scene that the listing does not know
-    // needs them all.
-    sceneArrived: function (scene) {
+    // Whether a scene can open ("here"); if not, its packages are fetched next, and it is "coming", or "failing"
+    // while the last download of one of them failed. A scene that the listing does not know needs them all.
+    sceneArrival: function (scene) {
       var needs = listing.scenes[scene] || listing.packages.map(function (item) { return item.name; });
       var missing = needs.filter(function (name) { return !arrived[name]; });
       var waiting = missing.filter(function (name) { return queue.indexOf(name) >= 0; });
       queue = waiting.concat(queue.filter(function (name) { return waiting.indexOf(name) < 0; }));
-      if (missing.length) Module.contentPackages.waitingFor = scene;
-      return missing.length === 0;
+      if (!missing.length) return "here";
+      Module.contentPackages.waitingFor = scene;
+      return missing.some(function (name) { return name in failing; }) ? "failing" : "coming";
     },
     // Whether a content file is in a package that has not yet been unpacked.
     fileComing: function (path) {

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/scene/catalogue.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/storage/content.h"
 
@@ -14,6 +15,8 @@ struct Pending {
     LoadSceneMode mode;
     std::shared_ptr<SceneLoad> load;
     Ref<Node> root;
+    /// When its content began to fail without a break, in real time; below 0 while it has not.
+    double failingSince = -1;
 };
 
 struct State {
@@ -69,8 +72,21 @@ void advanceLoads() {
     auto& pending = perRun<State>().pending;
     if (pending.empty()) return;
     if (Pending& next = pending.front(); !next.root) {
-        // Built only once its content is there; until then it waits, and the scene before it stays open.
-        if (!content::hasArrived(next.name)) return;
+        // Built only once its content is there; until then it waits, and the scene before it stays open. Content that
+        // is on its way is waited for however long it takes; content whose download keeps failing, only for a while.
+        switch (content::arrival(next.name)) {
+            case content::Arrival::Coming:
+                next.failingSince = -1;
+                return;
+            case content::Arrival::Failing:
+                if (next.failingSince < 0) next.failingSince = gameTime::realNow();
+                if (gameTime::realNow() - next.failingSince < SceneLoad::patience) return;
+                next.load->isDone = next.load->failed = next.load->contentFailed = true;
+                pending.pop_front();
+                return;
+            case content::Arrival::Here:
+                break;
+        }
         next.root = World::current().buildRoot(next.name, *Catalogue::current().findScene(next.name));
         next.load->progress = SceneLoad::ready;
     } else if (next.load->allowActivation) {

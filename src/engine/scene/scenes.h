@@ -14,12 +14,17 @@ enum class LoadSceneMode { Single, Additive };
 struct SceneLoad {
     /// Where the progress rests while activation is held.
     static constexpr float ready = 0.9f;
+    /// Seconds of real time for which a load waits while the download of its content keeps failing.
+    static constexpr double patience = 5;
 
     bool allowActivation = true;
     float progress = 0;
     bool isDone = false;
-    /// There is no such scene. The load is done at once and the open scenes stay.
+    /// The load is done and the open scenes stay: at once where there is no such scene, and after `patience` where
+    /// its content does not come.
     bool failed = false;
+    /// It failed for want of content, which is still being fetched: a later load of the scene may open it.
+    bool contentFailed = false;
 };
 
 namespace scenes {

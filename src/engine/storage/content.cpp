@@ -8,6 +8,7 @@
 
 #include "engine/base/faults.h"
 #include "engine/base/ranges.h"
+#include "engine/scene/world.h"
 
 namespace nursery::content {
 namespace {
@@ -32,6 +33,11 @@ Index& current() {
     static Index index;
     return index;
 }
+
+/// The answer that a run puts in for where a scene's content stands; none leaves it to the platform.
+struct ArrivalAnswer {
+    std::function<Arrival(std::string_view scene)> answer;
+};
 
 Vec2 vectorOf(const Json& pair) {
     return {pair.at(0).get<float>(), pair.at(1).get<float>()};
@@ -122,6 +128,15 @@ void open(const fs::path& folder) {
     } catch (const std::exception& error) {
         throw std::runtime_error(file.string() + ": " + error.what());
     }
+}
+
+Arrival arrival(std::string_view scene) {
+    const auto& answer = perRun<ArrivalAnswer>().answer;
+    return answer ? answer(scene) : platformArrival(scene);
+}
+
+void replaceArrival(std::function<Arrival(std::string_view scene)> answer) {
+    perRun<ArrivalAnswer>().answer = std::move(answer);
 }
 
 const fs::path& folder() {

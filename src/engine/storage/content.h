@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,9 +33,23 @@ struct ClipEntry {
 /// The content folder that belongs to the running program, in a build tree or installed.
 std::filesystem::path locate();
 
-/// Whether the files that a scene needs are all in the content folder. They always are on the desktop; the page of
-/// the browser build downloads the content in packages, and on being asked fetches a scene's packages first.
-bool hasArrived(std::string_view scene);
+/// How far the files that a scene needs have come.
+enum class Arrival {
+    Here,    ///< All are in the content folder.
+    Coming,  ///< Some are still on their way.
+    Failing, ///< The download of some keeps failing. It is still tried, and may yet succeed.
+};
+
+/// Where the files that a scene needs stand: the answer that this run was given with `replaceArrival`, or else the
+/// platform's. They are always here on the desktop; the page of the browser build downloads the content in packages,
+/// and on being asked fetches a scene's packages first.
+Arrival arrival(std::string_view scene);
+
+/// Gives this run another answer for `arrival`, such as that of a stand-in for the page's downloads.
+void replaceArrival(std::function<Arrival(std::string_view scene)> answer);
+
+/// The platform's own answer.
+Arrival platformArrival(std::string_view scene);
 
 /// Whether a content file is still on its way: the browser build's page may not have it yet. Its readers take it
 /// then as absent for now, and not as a fault. Never on the desktop.

@@ -12,8 +12,8 @@ fs::path locate() {
     return inBuildTree ? prefix / "content" : prefix / "share/nursery/content";
 }
 
-bool hasArrived(std::string_view /*scene*/) {
-    return true;
+Arrival platformArrival(std::string_view /*scene*/) {
+    return Arrival::Here;
 }
 
 bool isComing(const std::filesystem::path& /*file*/) {

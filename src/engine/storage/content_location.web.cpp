@@ -8,8 +8,10 @@ namespace nursery::content {
 namespace {
 
 // The page's packages: it unpacks the first before the game starts and the others as they come.
-EM_JS(int, pageHasScene, (const char* scene),
-      { return !Module.contentPackages || Module.contentPackages.sceneArrived(UTF8ToString(scene)) ? 1 : 0; });
+EM_JS(int, pageArrival, (const char* scene), {
+    if (!Module.contentPackages) return 0;
+    return [ "here", "coming", "failing" ].indexOf(Module.contentPackages.sceneArrival(UTF8ToString(scene)));
+});
 
 EM_JS(int, pageIsFetching, (const char* file),
       { return Module.contentPackages && Module.contentPackages.fileComing(UTF8ToString(file)) ? 1 : 0; });
@@ -21,8 +23,9 @@ std::filesystem::path locate() {
     return "/content";
 }
 
-bool hasArrived(std::string_view scene) {
-    return pageHasScene(std::string(scene).c_str()) != 0;
+Arrival platformArrival(std::string_view scene) {
+    // In the order of `Arrival`.
+    return Arrival(pageArrival(std::string(scene).c_str()));
 }
 
 bool isComing(const std::filesystem::path& file) {

@@ -37,14 +37,18 @@ void GameSceneManager::OpenLoadingNextScene(LoadSceneMode mode) {
 Routine GameSceneManager::LoadBehindOverlay(LoadSceneMode mode) {
     co_await nextFrame();
     const auto load = scenes::load(Config::loadingGame_NextScene, mode);
+    while (!load->isDone && load->progress < SceneLoad::ready) co_await nextFrame();
     if (load->failed) {
-        logger::error("There is no scene \"{}\"", Config::loadingGame_NextScene);
+        // The overlay goes, and the scene that is open can be played on.
+        if (load->contentFailed)
+            logger::error("The content of the scene \"{}\" does not come", Config::loadingGame_NextScene);
+        else
+            logger::error("There is no scene \"{}\"", Config::loadingGame_NextScene);
         Config::loadingGame_NextScene = scenes::activeName();
         onLoadSceneDone = nullptr;
         SceneLoaded(scenes::activeName(), mode);
         co_return;
     }
-    while (load->progress < SceneLoad::ready) co_await nextFrame();
     if (!onLoadSceneDone) co_return;
     co_await seconds(0.5f);
     std::exchange(onLoadSceneDone, nullptr)();

@@ -22,7 +22,8 @@ public:
     Ref<Image> imageLoading;
     Ref<HandGuide> handGuide;
 
-    /// With a name that is no scene, the overlay closes again and the current scene stays.
+    /// With a name that is no scene, or one whose content keeps failing to come (`SceneLoad::patience`), the overlay
+    /// closes again and the current scene stays.
     void LoadNextScene(const std::string& nextSceneName, LoadSceneMode mode = LoadSceneMode::Single);
     void LoadNextScene(Config::GAME_SCENE nextScene, LoadSceneMode mode = LoadSceneMode::Single) {
         LoadNextScene(nameOf(nextScene), mode);
