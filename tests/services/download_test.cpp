@@ -1,3 +1,6 @@
+#include <dlfcn.h>
+#include <fmt/core.h>
+
 #include "engine/online/deployment.h"
 #include "engine/online/device.h"
 #include "engine/online/http.h"
@@ -6,6 +9,7 @@
 #include "services/promotions/download_zip_resource.h"
 #include "services/service_run.h"
 #include "services/test_archive.h"
+#include "services/test_server.h"
 
 namespace nursery {
 namespace {
@@ -17,6 +21,12 @@ const ZipEntry newList{"CrossPromotion/moregames.json", "new list"};
 
 std::string ok(const std::string& body) {
     return TestServer::answer(body);
+}
+
+bool isLoaded(const char* library) {
+    void* handle = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
+    if (handle) dlclose(handle);
+    return handle != nullptr;
 }
 
 /// An archive of one entry with some bytes of that entry's central record replaced.
@@ -133,6 +143,26 @@ TEST_F(Download, ASilentServerHoldsUpNeitherTheFramesNorQuitting) {
     EXPECT_EQ(version(), 1);
 
     EXPECT_FALSE(http::download(server.address("/games.zip"), {100, std::chrono::milliseconds(50)}).take().succeeded());
+}
+
+/// Says whether the library is loaded at first, after a download without an address, and after one with an address.
+void downloadAndSay() {
+    TestServer server;
+    server.serve("/a", ok("a"));
+    const http::Limits limits{100, std::chrono::seconds(20)};
+    fmt::print(stderr, "at first {}, ", isLoaded("libcurl.so.4"));
+    const bool failed = !http::download("", limits).take().succeeded();
+    fmt::print(stderr, "without an address {} {}, ", failed, isLoaded("libcurl.so.4"));
+    const std::string body = http::download(server.address("/a"), limits).take().body;
+    fmt::print(stderr, "with one {} {}\n", body, isLoaded("libcurl.so.4"));
+    std::exit(0);
+}
+
+TEST(DownloadLibrary, IsLoadedByTheFirstDownloadThatHasAnAddress) {
+    // In a process of its own, in which nothing has been downloaded before.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(downloadAndSay(), testing::ExitedWithCode(0),
+                "at first false, without an address true false, with one a true");
 }
 
 } // namespace
