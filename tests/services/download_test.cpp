@@ -1,4 +1,3 @@
-#include <dlfcn.h>
 #include <fmt/core.h>
 
 #include "engine/online/deployment.h"
@@ -10,6 +9,7 @@
 #include "services/service_run.h"
 #include "services/test_archive.h"
 #include "services/test_server.h"
+#include "support/loaded_library.h"
 
 namespace nursery {
 namespace {
@@ -21,12 +21,6 @@ const ZipEntry newList{"CrossPromotion/moregames.json", "new list"};
 
 std::string ok(const std::string& body) {
     return TestServer::answer(body);
-}
-
-bool isLoaded(const char* library) {
-    void* handle = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
-    if (handle) dlclose(handle);
-    return handle != nullptr;
 }
 
 /// An archive of one entry with some bytes of that entry's central record replaced.

@@ -1,12 +1,12 @@
 #include "engine/online/http.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <memory>
-#include <type_traits>
+
+#include "engine/base/shared_library.h"
 
 namespace nursery::http {
 namespace {
@@ -16,35 +16,25 @@ constexpr long silentSeconds = 30;
 constexpr long mostRedirects = 5;
 
 // The functions of libcurl that downloads call.
-#define NURSERY_CURL_FUNCTIONS(X)                                                                           \
-    X(global_init)                                                                                          \
-    X(easy_init) X(easy_setopt) X(easy_getinfo) X(easy_strerror) X(easy_cleanup) X(strnequal) X(multi_init) \
-        X(multi_add_handle) X(multi_perform) X(multi_poll) X(multi_info_read) X(multi_remove_handle) X(multi_cleanup)
+// clang-format off
+#define NURSERY_CURL_FUNCTIONS(X)                                                                                  \
+    X(global_init) X(easy_init) X(easy_setopt) X(easy_getinfo) X(easy_strerror) X(easy_cleanup) X(strnequal)      \
+    X(multi_init) X(multi_add_handle) X(multi_perform) X(multi_poll) X(multi_info_read) X(multi_remove_handle)     \
+    X(multi_cleanup)
+// clang-format on
 
-/// libcurl, which is loaded by the first download: without a deployment file there is none, and the library with all
-/// that it stands on would take some 4 MiB of memory for nothing.
-struct Curl {
+/// libcurl, which the first download loads: without a deployment file there is none, and the library with all that
+/// it stands on would take some 4 MiB of memory for nothing.
+struct Curl : SharedLibrary {
 #define NURSERY_DECLARE(name) decltype(&::curl_##name) name = nullptr;
     NURSERY_CURL_FUNCTIONS(NURSERY_DECLARE)
 #undef NURSERY_DECLARE
-    /// Why the library cannot be used; empty where it can.
-    std::string fault;
 
-    Curl() {
-        // Never closed: a download may still be ending on another thread while the game quits.
-        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            fault = fmt::format("libcurl cannot be loaded: {}", dlerror());
-            return;
-        }
-        const auto find = [&](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-            if (!function && fault.empty()) fault = fmt::format("libcurl has no {}", name);
-        };
+    Curl() : SharedLibrary("libcurl.so.4") {
 #define NURSERY_FIND(name) find(name, "curl_" #name);
         NURSERY_CURL_FUNCTIONS(NURSERY_FIND)
 #undef NURSERY_FIND
-        if (fault.empty() && global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) fault = "libcurl cannot be started";
+        if (fault().empty() && global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) setFault("libcurl cannot be started");
     }
 };
 
@@ -109,7 +99,7 @@ CURLcode perform(CURL* transfer, const StopToken& stop) {
 Response get(const std::string& address, const Limits& limits, const StopToken& stop) {
     if (address.empty()) return {.error = "no address"};
     const Curl& library = curl();
-    if (!library.fault.empty()) return {.error = library.fault};
+    if (!library.fault().empty()) return {.error = library.fault()};
     const std::unique_ptr<CURL, decltype(library.easy_cleanup)> transfer(library.easy_init(), library.easy_cleanup);
     if (!transfer) return {.error = library.easy_strerror(CURLE_FAILED_INIT)};
 
