@@ -228,14 +228,14 @@ TEST_F(Storage, OnlyWebLinksAreOpened) {
 
 /// Says whether libzip is loaded at first, and after a file that is no archive has been refused.
 void unpackAndSay(const std::filesystem::path& folder) {
-    fmt::print(stderr, "at first {}, ", isLoaded("libzip.so.4"));
+    fmt::print(stderr, "at first {}, ", isLoaded(NURSERY_LIBZIP));
     bool refused = false;
     try {
         archive::unpack(folder / "not.zip", folder / "unpacked");
     } catch (const std::runtime_error&) {
         refused = true;
     }
-    fmt::print(stderr, "after one refused {} {}\n", refused, isLoaded("libzip.so.4"));
+    fmt::print(stderr, "after one refused {} {}\n", refused, isLoaded(NURSERY_LIBZIP));
     std::exit(0);
 }
 

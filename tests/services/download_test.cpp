@@ -144,11 +144,11 @@ void downloadAndSay() {
     TestServer server;
     server.serve("/a", ok("a"));
     const http::Limits limits{100, std::chrono::seconds(20)};
-    fmt::print(stderr, "at first {}, ", isLoaded("libcurl.so.4"));
+    fmt::print(stderr, "at first {}, ", isLoaded(NURSERY_LIBCURL));
     const bool failed = !http::download("", limits).take().succeeded();
-    fmt::print(stderr, "without an address {} {}, ", failed, isLoaded("libcurl.so.4"));
+    fmt::print(stderr, "without an address {} {}, ", failed, isLoaded(NURSERY_LIBCURL));
     const std::string body = http::download(server.address("/a"), limits).take().body;
-    fmt::print(stderr, "with one {} {}\n", body, isLoaded("libcurl.so.4"));
+    fmt::print(stderr, "with one {} {}\n", body, isLoaded(NURSERY_LIBCURL));
     std::exit(0);
 }
 

@@ -30,7 +30,7 @@ struct Curl : SharedLibrary {
     NURSERY_CURL_FUNCTIONS(NURSERY_DECLARE)
 #undef NURSERY_DECLARE
 
-    Curl() : SharedLibrary("libcurl.so.4") {
+    Curl() : SharedLibrary(NURSERY_LIBCURL) {
 #define NURSERY_FIND(name) find(name, "curl_" #name);
         NURSERY_CURL_FUNCTIONS(NURSERY_FIND)
 #undef NURSERY_FIND

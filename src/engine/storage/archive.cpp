@@ -34,7 +34,7 @@ struct Library : SharedLibrary {
     NURSERY_ZIP_FUNCTIONS(NURSERY_DECLARE)
 #undef NURSERY_DECLARE
 
-    Library() : SharedLibrary("libzip.so.4") {
+    Library() : SharedLibrary(NURSERY_LIBZIP) {
 #define NURSERY_FIND(name) find(name, "zip_" #name);
         NURSERY_ZIP_FUNCTIONS(NURSERY_FIND)
 #undef NURSERY_FIND
