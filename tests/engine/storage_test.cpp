@@ -1,4 +1,5 @@
 #include <dlfcn.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -10,11 +11,13 @@
 #include "engine/online/deployment.h"
 #include "engine/online/device.h"
 #include "engine/scene/world.h"
+#include "engine/storage/archive.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
 #include "support/frames.h"
 #include "support/full_disk.h"
+#include "support/loaded_library.h"
 #include "support/temporary_folder.h"
 
 namespace nursery {
@@ -221,6 +224,27 @@ TEST_F(Storage, OnlyWebLinksAreOpened) {
          {"", "https://", "--help", "file:///etc/passwd", "https://a.example/ b", "https://a.example/"})
         device::openLink(link);
     EXPECT_THAT(opened, testing::ElementsAre("https://a.example/"));
+}
+
+/// Says whether libzip is loaded at first, and after a file that is no archive has been refused.
+void unpackAndSay(const std::filesystem::path& folder) {
+    fmt::print(stderr, "at first {}, ", isLoaded(NURSERY_LIBZIP));
+    bool refused = false;
+    try {
+        archive::unpack(folder / "not.zip", folder / "unpacked");
+    } catch (const std::runtime_error&) {
+        refused = true;
+    }
+    fmt::print(stderr, "after one refused {} {}\n", refused, isLoaded(NURSERY_LIBZIP));
+    std::exit(0);
+}
+
+TEST(Archive, TheFirstOneLoadsTheLibrary) {
+    // In a process of its own, in which nothing has been unpacked before.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const TemporaryFolder folder;
+    ASSERT_TRUE(files::write(folder.path / "not.zip", "not a zip"));
+    EXPECT_EXIT(unpackAndSay(folder.path), testing::ExitedWithCode(0), "at first false, after one refused true true");
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/online/deployment.h"
 #include "engine/online/device.h"
 #include "engine/online/http.h"
@@ -6,6 +8,8 @@
 #include "services/promotions/download_zip_resource.h"
 #include "services/service_run.h"
 #include "services/test_archive.h"
+#include "services/test_server.h"
+#include "support/loaded_library.h"
 
 namespace nursery {
 namespace {
@@ -133,6 +137,26 @@ TEST_F(Download, ASilentServerHoldsUpNeitherTheFramesNorQuitting) {
     EXPECT_EQ(version(), 1);
 
     EXPECT_FALSE(http::download(server.address("/games.zip"), {100, std::chrono::milliseconds(50)}).take().succeeded());
+}
+
+/// Says whether the library is loaded at first, after a download without an address, and after one with an address.
+void downloadAndSay() {
+    TestServer server;
+    server.serve("/a", ok("a"));
+    const http::Limits limits{100, std::chrono::seconds(20)};
+    fmt::print(stderr, "at first {}, ", isLoaded(NURSERY_LIBCURL));
+    const bool failed = !http::download("", limits).take().succeeded();
+    fmt::print(stderr, "without an address {} {}, ", failed, isLoaded(NURSERY_LIBCURL));
+    const std::string body = http::download(server.address("/a"), limits).take().body;
+    fmt::print(stderr, "with one {} {}\n", body, isLoaded(NURSERY_LIBCURL));
+    std::exit(0);
+}
+
+TEST(DownloadLibrary, IsLoadedByTheFirstDownloadThatHasAnAddress) {
+    // In a process of its own, in which nothing has been downloaded before.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(downloadAndSay(), testing::ExitedWithCode(0),
+                "at first false, without an address true false, with one a true");
 }
 
 } // namespace

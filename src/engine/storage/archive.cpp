@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/base/shared_library.h"
 #include "engine/storage/files.h"
 
 namespace nursery::archive {
@@ -18,6 +19,33 @@ namespace fs = std::filesystem;
 
 // Empty files and folders fill a disk too.
 constexpr std::size_t mostPathSteps = 20000;
+
+// The functions of libzip that unpacking calls.
+// clang-format off
+#define NURSERY_ZIP_FUNCTIONS(X)                                                                                   \
+    X(open) X(discard) X(get_num_entries) X(stat_index) X(file_get_external_attributes) X(fopen_index) X(fread)   \
+    X(fclose)
+// clang-format on
+
+/// libzip, which the first archive loads: only a download brings one, and the library with what it stands on would
+/// take some 1.5 MiB of memory for nothing.
+struct Library : SharedLibrary {
+#define NURSERY_DECLARE(name) decltype(&::zip_##name) name = nullptr;
+    NURSERY_ZIP_FUNCTIONS(NURSERY_DECLARE)
+#undef NURSERY_DECLARE
+
+    Library() : SharedLibrary(NURSERY_LIBZIP) {
+#define NURSERY_FIND(name) find(name, "zip_" #name);
+        NURSERY_ZIP_FUNCTIONS(NURSERY_FIND)
+#undef NURSERY_FIND
+    }
+};
+
+/// Loads the library on the first call, from whichever thread makes it.
+const Library& libzip() {
+    static const Library loaded;
+    return loaded;
+}
 
 using Zip = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
@@ -48,7 +76,7 @@ fs::path checkedPath(const std::string& name) {
 bool isFileOrFolder(zip_t* zip, zip_uint64_t index) {
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(zip, index, 0, &system, &attributes) != 0) return false;
+    if (libzip().file_get_external_attributes(zip, index, 0, &system, &attributes) != 0) return false;
     const auto type = (attributes >> 16) & S_IFMT;
     return type == 0 || type == S_IFREG || type == S_IFDIR;
 }
@@ -57,11 +85,11 @@ std::vector<Entry> checkedEntries(zip_t* zip) {
     std::vector<Entry> entries;
     zip_uint64_t room = largestContent;
     std::size_t steps = 0;
-    const auto count = zip_uint64_t(zip_get_num_entries(zip, 0));
+    const auto count = zip_uint64_t(libzip().get_num_entries(zip, 0));
     require(count > 0, "it is empty");
     for (zip_uint64_t index = 0; index < count; ++index) {
         zip_stat_t status;
-        require(zip_stat_index(zip, index, 0, &status) == 0 && status.name, "it is damaged");
+        require(libzip().stat_index(zip, index, 0, &status) == 0 && status.name, "it is damaged");
         require(isFileOrFolder(zip, index), "it holds a link or a device");
         const std::string name = status.name;
         const fs::path path = checkedPath(name);
@@ -74,13 +102,14 @@ std::vector<Entry> checkedEntries(zip_t* zip) {
 }
 
 void extract(zip_t* zip, const Entry& entry, const fs::path& target, const StopToken& stop) {
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> source(zip_fopen_index(zip, entry.index, 0), zip_fclose);
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> source(libzip().fopen_index(zip, entry.index, 0),
+                                                                    libzip().fclose);
     require(source != nullptr, "an entry cannot be opened");
     std::ofstream output(target, std::ios::binary);
     std::vector<char> block(64 << 10);
     zip_uint64_t left = entry.size;
     // Reading on to the end has the checksum tested.
-    while (const auto length = zip_fread(source.get(), block.data(), block.size())) {
+    while (const auto length = libzip().fread(source.get(), block.data(), block.size())) {
         require(length > 0 && zip_uint64_t(length) <= left, "an entry is damaged or larger than it claims");
         require(!stop.stop_requested(), "the game is ending");
         output.write(block.data(), length);
@@ -96,7 +125,8 @@ void extract(zip_t* zip, const Entry& entry, const fs::path& target, const StopT
 void unpack(const fs::path& file, const fs::path& folder, const StopToken& stop) {
     const fs::path draft = files::draftFor(folder);
     try {
-        const Zip zip(zip_open(file.c_str(), ZIP_RDONLY, nullptr), zip_discard);
+        require(libzip().fault().empty(), libzip().fault().c_str());
+        const Zip zip(libzip().open(file.c_str(), ZIP_RDONLY, nullptr), libzip().discard);
         require(zip != nullptr, "it is not a zip archive");
         const auto entries = checkedEntries(zip.get());
 
