@@ -2,15 +2,19 @@
 // The canvas, drawn only where frames change, shows what drawing the frame whole gives. Sound waits for the first
 // touch; after it the browser's audio runs, the title's music and a touch's sound are heard in what the page puts out,
 // and the game's switches silence them. The licence texts are there and served. What is "heard" is the loudest sample
-// that the page's output carried, taken by a node that listens beside the speakers.
-//   node --experimental-websocket page.mjs SITE
-import { readFileSync } from "node:fs";
+// that the page's output carried, taken by a node that listens beside the speakers. Given the desktop build's
+// playtest, the hub must also look like the desktop's hub.
+//   node --experimental-websocket page.mjs SITE [PLAYTEST]
+import { spawnSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { check, finish } from "./checks.mjs";
 import { launch, serve } from "./devtools.mjs";
 import { pause } from "./player.mjs";
 
 const site = resolve(process.argv[2] || "build/web");
+const playtest = process.argv[3];
 const server = await serve(site);
 const page = await launch();
 /// Well below any sound of the game, well above the rounding of silence.
@@ -81,6 +85,59 @@ async function canvasLooksWhole(where) {
   check(`the canvas shows what a whole redraw gives ${where}`, unlike.every((bytes) => bytes === 0), `bytes unlike: ${unlike}`);
 }
 
+/// The desktop build's picture of a scene at the page's size after some seconds of it, as a PNG's bytes, and where
+/// its targets were.
+function desktopShot(scene, width, height) {
+  const folder = mkdtempSync(join(tmpdir(), "nursery-desktop-"));
+  try {
+    const file = join(folder, "shot.png");
+    const run = spawnSync(playtest, ["--scene", scene, "--size", `${width}x${height}`, "--data-dir", folder],
+      { input: `wait 2\nshot ${file}\nstate\n`, encoding: "utf8" });
+    if (run.status !== 0) throw new Error(`playtest failed: ${run.stderr}`);
+    const answers = run.stdout.trim().split("\n");
+    return { png: readFileSync(file), targets: JSON.parse(answers[answers.length - 1]).targets };
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+/// The share of the page's pixels that lie within a small difference of the desktop's picture, away from the babies
+/// and their bubbles, which each build poses and fills as it likes: wishes are chosen at random, and each animation
+/// is somewhere else along.
+async function shareLikeTheDesktop(scene) {
+  const [width, height] = await page.evaluate("[innerWidth, innerHeight]");
+  const desktop = desktopShot(scene, width, height);
+  const { data } = await page.send("Page.captureScreenshot", { format: "png" });
+  // Each baby's parts and each bubble, with room for what moves about them.
+  const around = 24;
+  const left = [...desktop.targets, ...(await state()).targets]
+    .filter((target) => / (head|belly|hand|foot)$/.test(target.name) || target.name.startsWith("bubble"))
+    .map(({ rect: [x, y, w, h] }) => [x - around, y - around, x + w + around, y + h + around]);
+  return page.evaluate(`(async () => {
+    const pixels = async (png) => {
+      const image = new Image();
+      image.src = "data:image/png;base64," + png;
+      await image.decode();
+      const context = new OffscreenCanvas(${width}, ${height}).getContext("2d");
+      context.drawImage(image, 0, 0, ${width}, ${height});
+      return context.getImageData(0, 0, ${width}, ${height}).data;
+    };
+    const [a, b] = await Promise.all([pixels("${desktop.png.toString("base64")}"), pixels("${data}")]);
+    const left = ${JSON.stringify(left)};
+    let alike = 0, compared = 0;
+    for (let y = 0; y < ${height}; ++y) {
+      for (let x = 0; x < ${width}; ++x) {
+        if (left.some(([x0, y0, x1, y1]) => x >= x0 && x < x1 && y >= y0 && y < y1)) continue;
+        const i = 4 * (y * ${width} + x);
+        const most = Math.max(Math.abs(a[i] - b[i]), Math.abs(a[i + 1] - b[i + 1]), Math.abs(a[i + 2] - b[i + 2]));
+        ++compared;
+        if (most <= 24) ++alike;
+      }
+    }
+    return { share: alike / compared, compared: compared / (${width} * ${height}) };
+  })()`);
+}
+
 try {
   await page.send("Page.navigate", { url: server.url });
   await waitFor("the title", (s) => s.scene === "Home" && s.targets.some((t) => t.name === "play"));
@@ -121,6 +178,12 @@ try {
   await touch("play");
   await waitFor("the hub", (s) => s.scene === "Menu" && s.targets.filter((t) => t.name.startsWith("bubble")).length === 4);
   await canvasLooksWhole("in the hub");
+  if (playtest) {
+    const { share, compared } = await shareLikeTheDesktop("Menu");
+    const told = `${share.toFixed(3)} alike of the ${compared.toFixed(2)} of the screen away from the babies`;
+    check("the hub looks like the desktop's hub", share > 0.97 && compared > 0.15, told);
+    console.log(`the hub beside the desktop's: ${told}`);
+  }
 
   // The licences: each text that the page lists is served, and one is the game's own.
   const index = await page.evaluate(`fetch("licences/index.html").then((r) => r.ok ? r.text() : "")`);
