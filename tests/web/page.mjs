@@ -190,7 +190,7 @@ try {
   const texts = [...index.matchAll(/href="([^"]+\.txt)"/g)].map((m) => m[1]);
   check("the page names its licences", /rel="license" href="licences\/index.html"/.test(readFileSync(join(site, "index.html"), "utf8")));
   for (const name of ["GPL-3.0-or-later", "libsdl2", "freetype", "harfbuzz", "libsdl2-ttf", "libpng1.6", "zlib",
-    "libsdl2-image", "libogg", "libvorbis", "libsdl2-mixer", "box2d", "fmtlib", "emscripten", "fonts-comfortaa"])
+    "libogg", "libvorbis", "libsdl2-mixer", "box2d", "fmtlib", "emscripten", "fonts-comfortaa"])
     check(`the licences list ${name}`, texts.includes(name + ".txt"));
   const served = await page.evaluate(`Promise.all(${JSON.stringify(texts)}.map((name) =>
     fetch("licences/" + name).then(async (r) => r.ok && (await r.text()).length > 200 ? "" : name)))`);

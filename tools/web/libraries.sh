@@ -13,8 +13,8 @@ declare -A folder version
 while read -r package packageVersion packageFolder; do
   folder[$package]=$packageFolder
   version[$package]=$packageVersion
-done < <("$here/sources.sh" "$root/apt" zlib libpng1.6 libogg libvorbis freetype harfbuzz libsdl2 libsdl2-image \
-  libsdl2-ttf libsdl2-mixer box2d fmtlib)
+done < <("$here/sources.sh" "$root/apt" zlib libpng1.6 libogg libvorbis freetype harfbuzz libsdl2 libsdl2-ttf \
+  libsdl2-mixer box2d fmtlib)
 
 jobs=${WEB_LIBRARY_JOBS:-$(nproc)}
 compiler=$(emcc --version | sed -n 1p | grep -o '[0-9][0-9.]*' | head -1) # sed reads all, so emcc never writes into a closed pipe
@@ -108,8 +108,7 @@ wave 'cmake_build freetype -DFT_REQUIRE_ZLIB=ON -DZLIB_ROOT="$prefix" -DFT_DISAB
   'cmake_build libpng1.6 -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DZLIB_ROOT="$prefix"' \
   'cmake_build libvorbis'
 wave 'cmake_build harfbuzz -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF'
-wave 'cmake_build libsdl2-image "${sdl[@]}" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_PNG_SHARED=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF' \
-  'cmake_build libsdl2-ttf "${sdl[@]}" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=ON' \
+wave 'cmake_build libsdl2-ttf "${sdl[@]}" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=ON' \
   'cmake_build libsdl2-mixer "${sdl[@]}" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=VORBISFILE -DSDL2MIXER_VORBIS_VORBISFILE_SHARED=OFF -DSDL2MIXER_WAVE=ON'
 # Header-only libraries come from their Debian packages as they are.
 ln -sfn /usr/include/glm "$prefix/include/glm"
@@ -118,7 +117,6 @@ ln -sfn /usr/include/nlohmann "$prefix/include/nlohmann"
 ln -sfn libpng16 "$prefix/include/libpng"
 describe zlib z "" ""
 describe ogg ogg "" ""
-describe SDL2_image SDL2_image /SDL2 "sdl2 libpng16"
 describe SDL2_ttf SDL2_ttf /SDL2 "sdl2 freetype2 harfbuzz"
 describe SDL2_mixer SDL2_mixer /SDL2 "sdl2 vorbisfile"
 echo "The browser build's libraries are in $prefix"

@@ -22,7 +22,7 @@ licences() {
   for file in "$source"/LICENSES/*.txt; do
     add "$(basename "$file" .txt)" "$file" "Little Nursery itself (which file each covers is in its source's .reuse/dep5)"
   done
-  for package in zlib libpng1.6 libogg libvorbis freetype harfbuzz libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer \
+  for package in zlib libpng1.6 libogg libvorbis freetype harfbuzz libsdl2 libsdl2-ttf libsdl2-mixer \
     box2d fmtlib; do
     file=$(find "$libraries/apt/src" -maxdepth 3 -path "*/$package-[0-9]*/debian/copyright" | sort -V | tail -1)
     add "$package" "$file" "the library $package, built into nursery.wasm"
