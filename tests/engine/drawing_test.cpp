@@ -215,6 +215,19 @@ TEST_F(Drawing, InterleavedTexturesShareTheirCalls) {
     EXPECT_LE(Display::current().drawCalls(), 10);
 }
 
+// On the software renderer, a pixel that chooses among textures costs more than one that reads its own.
+TEST_F(Drawing, APictureDrawnLargeHasACallOfItsOwn) {
+    const Sprite first = striped({red}, Vec2(0.2f)), second = striped({blue}, Vec2(0.2f));
+    const Vec2 large(3, 2);
+    place(root, {.texture = first.texture, .bounds = Rect::around(Vec2(0), large)}, {-4, 0});
+    for (int i = 0; i < 6; ++i) place(root, i % 2 ? first : second, {float(i) * 0.3f, -3});
+    place(root, {.texture = second.texture, .bounds = Rect::around(Vec2(0), large)}, {4, 0});
+    place(root, first, {0, 3});
+    expectFrame({{{-4, 0}, red}, {{0, -3}, blue}, {{0.3f, -3}, red}, {{4, 0}, blue}, {{0, 3}, red}});
+    EXPECT_EQ(Display::current().drawCalls(), 4) << "the first large one, the small ones, the second large one, and "
+                                                    "the last small one";
+}
+
 TEST_F(Drawing, EveryWindowShowsTheDesignAreaAndNothingBeyondTheBackgrounds) {
     Camera& camera = Camera::main();
     camera.size = 7.5f;

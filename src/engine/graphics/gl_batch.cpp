@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstddef>
+#include <string_view>
 
 #include "engine/graphics/quad.h"
 #include "engine/graphics/texture_memory.h"
@@ -43,9 +44,18 @@ void clearTo(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+/// Mesa's software renderer pays more for each pixel that chooses among textures than for one that reads its own, and
+/// for a call about as much as for this many pixels. There a picture drawn larger has a call of its own.
+constexpr float largestShared = 128 * 128;
+
+bool sharesOnlySmall() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer && std::string_view(renderer).starts_with("llvmpipe");
+}
+
 } // namespace
 
-GlBatch::GlBatch() {
+GlBatch::GlBatch() : sharesOnlySmall_(sharesOnlySmall()) {
     GLuint layout = 0;
     std::array<GLuint, 2> buffers{};
     glGenVertexArrays(1, &layout);
@@ -70,6 +80,13 @@ GlBatch::GlBatch() {
         glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
         glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
     }
+
+    // A copy reads every texel at its centre, where the nearest one is the same pixel as four blended, for less work.
+    glGenSamplers(1, &copySampler_);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glSamplerParameteri(copySampler_, filter, GL_NEAREST);
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glSamplerParameteri(copySampler_, wrap, GL_CLAMP_TO_EDGE);
 
     // Now, rather than with a stutter in the middle of play.
     for (const int units : {1, unitCount})
@@ -121,7 +138,7 @@ void GlBatch::copy(unsigned picture, Vec2 size) {
     glDisable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, picture);
-    glBindSampler(0, fullSizeSamplers_[0]);
+    glBindSampler(0, copySampler_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::span(corners_).size_bytes()), corners_.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(indices_).size_bytes()), indices_.data(),
                  GL_STREAM_DRAW);
@@ -143,7 +160,8 @@ void GlBatch::triangles(const TexturePtr& texture, std::span<const Vertex> verti
         drawMaterial(texture, vertices, indices, *material);
         return;
     }
-    const int unit = unitFor(texture);
+    const Vec2 pixels = boundsOf(vertices).size() * viewport_.size() / view_.size();
+    const int unit = unitFor(texture, sharesOnlySmall_ && pixels.x * pixels.y > largestShared);
     // A call reads its textures one way; what is drawn small has it take the way that suits all sizes.
     fullSize_ = (corners_.empty() || fullSize_) && !plain_ && isDrawnFullSize(texture, vertices, indices);
     append(vertices, indices, unit);
@@ -169,14 +187,17 @@ bool GlBatch::isDrawnFullSize(const TexturePtr& texture, std::span<const Vertex>
     return true;
 }
 
-int GlBatch::unitFor(const TexturePtr& texture) {
+int GlBatch::unitFor(const TexturePtr& texture, bool large) {
     if (!texture) return noUnit;
     const auto place = [&] { return std::find(textures_.begin(), textures_.end(), texture); };
-    if (place() == textures_.end() && !textures_.empty() &&
-        (textures_.size() == unitCount || !isOrdinary(*texture) || !isOrdinary(*textures_[0]))) {
+    const bool alone = textures_.size() == 1 && textures_[0] == texture;
+    if (!textures_.empty() && (((large || callHasLarge_) && !alone) ||
+                               (place() == textures_.end() && (textures_.size() == unitCount || !isOrdinary(*texture) ||
+                                                               !isOrdinary(*textures_[0]))))) {
         flush();
     }
     if (place() == textures_.end()) textures_.push_back(texture);
+    callHasLarge_ = callHasLarge_ || large;
     return int(place() - textures_.begin());
 }
 
@@ -241,6 +262,7 @@ void GlBatch::submit(bool fullSize) {
     corners_.clear();
     indices_.clear();
     textures_.clear();
+    callHasLarge_ = false;
 }
 
 // The stencil holds the number of open masks that each pixel is inside.

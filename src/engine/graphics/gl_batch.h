@@ -42,8 +42,9 @@ private:
         std::int32_t unit;
     };
 
-    /// The unit that a texture has in the coming call, which may have to be a new one.
-    int unitFor(const TexturePtr& texture);
+    /// The unit that a texture has in the coming call, which may have to be a new one, as it must be for a `large`
+    /// picture where calls share their textures only among small ones.
+    int unitFor(const TexturePtr& texture, bool large);
     void append(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices, int unit);
     /// Whether no triangle shows its texture smaller than the size at which the smaller copies would be read.
     bool isDrawnFullSize(const TexturePtr& texture, std::span<const Vertex> vertices,
@@ -65,6 +66,10 @@ private:
 
     /// For textures read at full size only, which clamp and which repeat.
     unsigned fullSizeSamplers_[2] = {};
+    /// For copies, which read each texel at its centre.
+    unsigned copySampler_ = 0;
+    /// Whether a call shares its textures only among small pictures, as suits the software renderer.
+    bool sharesOnlySmall_;
 
     Rect viewport_, view_;
     bool plain_ = false;
@@ -80,6 +85,7 @@ private:
     std::vector<std::uint32_t> indices_;
     std::vector<TexturePtr> textures_;
     bool fullSize_ = false;
+    bool callHasLarge_ = false;
 };
 
 } // namespace nursery
