@@ -6,6 +6,7 @@
 #include "engine/graphics/clipped_sprite.h"
 #include "engine/graphics/display.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/quad.h"
 #include "engine/graphics/sprite_mask.h"
 #include "engine/graphics/texture_storage.h"
 #include "engine/scene/world.h"
@@ -223,9 +224,16 @@ TEST_F(Drawing, APictureDrawnLargeHasACallOfItsOwn) {
     for (int i = 0; i < 6; ++i) place(root, i % 2 ? first : second, {float(i) * 0.3f, -3});
     place(root, {.texture = second.texture, .bounds = Rect::around(Vec2(0), large)}, {4, 0});
     place(root, first, {0, 3});
-    expectFrame({{{-4, 0}, red}, {{0, -3}, blue}, {{0.3f, -3}, red}, {{4, 0}, blue}, {{0, 3}, red}});
-    EXPECT_EQ(Display::current().drawCalls(), 4) << "the first large one, the small ones, the second large one, and "
-                                                    "the last small one";
+    // A plain colour, which reads no texture in a call of its own.
+    root.add<Sketch>([](Batch& batch) {
+        const std::array<Vertex, 4> corners{
+            {{{-2, 1}, {}, green}, {{2, 1}, {}, green}, {{2, 2}, {}, green}, {{-2, 2}, {}, green}}};
+        batch.triangles(nullptr, corners, quadIndices);
+    });
+    expectFrame(
+        {{{-4, 0}, red}, {{0, -3}, blue}, {{0.3f, -3}, red}, {{4, 0}, blue}, {{0, 3}, red}, {{0, 1.5f}, green}});
+    EXPECT_EQ(Display::current().drawCalls(), 5)
+        << "the first large one, the small ones, the second large one, the last small one and the plain colour";
 }
 
 TEST_F(Drawing, EveryWindowShowsTheDesignAreaAndNothingBeyondTheBackgrounds) {

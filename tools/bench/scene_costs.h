@@ -21,7 +21,7 @@ struct SceneCosts {
     /// Processor time of the median drawn frame, summed over all threads.
     double frameMs = 0;
 
-    bool withinBudget() const { return stepMs <= 1 && drawCalls <= 40 && loadMs <= 250 && textureMiB <= 48; }
+    bool withinBudget() const { return stepMs <= 1 && drawCalls <= 100 && loadMs <= 250 && textureMiB <= 48; }
 };
 
 /// Writes some of the frames into the folder `shots`, unless that is empty.

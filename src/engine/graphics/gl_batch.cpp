@@ -89,7 +89,7 @@ GlBatch::GlBatch() : sharesOnlySmall_(sharesOnlySmall()) {
         glSamplerParameteri(copySampler_, wrap, GL_CLAMP_TO_EDGE);
 
     // Now, rather than with a stutter in the middle of play.
-    for (const int units : {1, unitCount})
+    for (const int units : {0, 1, unitCount})
         for (const bool fullSize : {false, true}) shaders_.use({.units = units, .fullSize = fullSize});
 }
 
@@ -188,16 +188,14 @@ bool GlBatch::isDrawnFullSize(const TexturePtr& texture, std::span<const Vertex>
 }
 
 int GlBatch::unitFor(const TexturePtr& texture, bool large) {
-    if (!texture) return noUnit;
     const auto place = [&] { return std::find(textures_.begin(), textures_.end(), texture); };
-    const bool alone = textures_.size() == 1 && textures_[0] == texture;
-    if (!textures_.empty() && (((large || callHasLarge_) && !alone) ||
-                               (place() == textures_.end() && (textures_.size() == unitCount || !isOrdinary(*texture) ||
-                                                               !isOrdinary(*textures_[0]))))) {
-        flush();
-    }
-    if (place() == textures_.end()) textures_.push_back(texture);
+    const bool alone = texture ? textures_.size() == 1 && textures_[0] == texture : textures_.empty();
+    const bool noRoom = texture && place() == textures_.end() && !textures_.empty() &&
+                        (textures_.size() == unitCount || !isOrdinary(*texture) || !isOrdinary(*textures_[0]));
+    if (!corners_.empty() && (((large || callHasLarge_) && !alone) || noRoom)) flush();
     callHasLarge_ = callHasLarge_ || large;
+    if (!texture) return noUnit;
+    if (place() == textures_.end()) textures_.push_back(texture);
     return int(place() - textures_.begin());
 }
 
@@ -235,7 +233,7 @@ void GlBatch::drawMaterial(const TexturePtr& texture, std::span<const Vertex> ve
 
 void GlBatch::flush() {
     if (corners_.empty()) return;
-    if (textures_.empty()) textures_ = {white_};
+    // A call without textures reads none.
     if (textures_.size() > 1) textures_.resize(unitCount, white_);
     shaders_.use({.units = int(textures_.size()), .cutOut = writingMask_, .fullSize = fullSize_});
     submit(fullSize_);

@@ -10,7 +10,7 @@ class Shaders {
 public:
     /// What a program has to do. The less that is, the less a pixel costs a software renderer.
     struct Variant {
-        /// How many texture units a vertex may choose from.
+        /// How many texture units a vertex may choose from: none for plain colours.
         int units = 0;
         /// Draws a material: its picture is in unit 0 and, with three units, its paint in 1 and its mask in 2.
         bool material = false;
