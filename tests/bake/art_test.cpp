@@ -87,6 +87,35 @@ TEST_F(Bake, PagesAreTightAndSpritesDoNotOverlap) {
     EXPECT_GT(used / total, 0.7F);
 }
 
+TEST_F(Bake, AnOpaqueMiddleLiesWellInsideWhatIsOpaque) {
+    write("s.svg", svg(R"svg(<g id="card"><rect width="200" height="100" fill="#fff"/></g>
+        <g id="disc"><circle r="80" fill="#f0f"/></g>
+        <g id="glass"><rect width="200" height="100" fill="#fff" opacity=".9"/></g>
+        <g id="dot"><rect width="12" height="12" fill="#fff"/></g>)svg"));
+    bakeAndOpen();
+    const auto areaOf = [](const Rect& rect) { return rect.size().x * rect.size().y; };
+
+    for (const char* path : {"card", "disc"}) {
+        const Baked picture(path);
+        const Rect middle = picture.entry.opaque;
+        ASSERT_GT(areaOf(middle), 0) << path;
+        // Every pixel that a read of the middle may blend is opaque.
+        const int inset = 8;
+        for (int y = int(middle.min.y) - inset; y < int(middle.max.y) + inset; ++y) {
+            for (int x = int(middle.min.x) - inset; x < int(middle.max.x) + inset; ++x) {
+                const Vec2 pixel = picture.entry.corner + Vec2(x, y);
+                ASSERT_EQ(picture.pixels.at(size_t(pixel.y) * size_t(picture.entry.pageSize.x) + size_t(pixel.x)) >> 24,
+                          255u)
+                    << path << " at " << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_GE(Baked("card").entry.opaque.size().x, 200 - 2 * 9) << "the whole middle of a rectangle";
+    EXPECT_GT(areaOf(Baked("disc").entry.opaque), 0.3f * 160 * 160) << "the largest upright rectangle in a disc";
+    EXPECT_FALSE(areaOf(Baked("glass").entry.opaque) > 0) << "translucent";
+    EXPECT_FALSE(areaOf(Baked("dot").entry.opaque) > 0) << "too small to spare anything";
+}
+
 TEST_F(Bake, IconIsTheWholePictureInItsSquare) {
     write(
         "icon.svg",

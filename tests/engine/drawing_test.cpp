@@ -379,6 +379,46 @@ TEST_F(Drawing, WhatAnOpaquePictureCoversIsNeitherDrawnNorCountedAsChanged) {
     expectFrame({{{-0.25f, -0.25f}, red}, {{1, 1}, white}});
 }
 
+TEST_F(Drawing, TheOpaqueMiddleOfAPictureCoversAsAWholeOpaquePictureDoes) {
+    // A white middle in a clear frame, with pixels as they came from a file.
+    TexturePtr edited = Texture::create(64, 64, clear);
+    for (int y = 8; y < 56; ++y)
+        for (int x = 8; x < 56; ++x) edited->setPixel(x, y, white);
+    const TexturePtr framed = Texture::fromPng(edited->toPng());
+    SpriteRenderer& below = place(root, striped({red}, {1, 1}));
+    SpriteRenderer& beside = place(root, striped({green}), {-7, 0});
+    SpriteRenderer& cover = place(root, {.texture = framed,
+                                         .bounds = Rect::around(Vec2(0), {6, 6}),
+                                         .opaque = {Vec2(8.0f / 64), Vec2(56.0f / 64)}});
+    cover.sortingOrder = 1;
+
+    Display& display = Display::current();
+    for (int frame = 0; frame < 3; ++frame) display.drawOffscreen();
+    below.node().position.x += 0.5f;
+    display.drawOffscreen();
+    EXPECT_EQ(display.drawCalls(), 0) << "a move under the middle";
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"one out under the clear frame", [&] { below.node().position.x = 2.6f; }},
+        {"one back under the middle", [&] { below.node().position.x = 0; }},
+        {"the cover moving over what stands still",
+         [&] {
+             for (int frame = 0; frame < 15; ++frame) {
+                 cover.node().position.x += 0.01f;
+                 beside.node().position.y += 0.01f;
+                 display.drawOffscreen();
+             }
+             cover.node().position.x += 0.01f;
+         }},
+        {"the middle's pixels edited", [&] { framed->setPixel(30, 30, clear); }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        EXPECT_EQ(bytesUnlikeAWholeRedraw(), 0) << name;
+    }
+    expectFrame({{{1.5f, 1.5f}, white}, {{-1.5f, -1.5f}, white}, {{-6.2f, 0.1f}, green}});
+}
+
 TEST_F(Drawing, AWindowIsShownAgainOnlyWhenSomethingHasChanged) {
     SpriteRenderer& sprite = place(root, striped({red}));
     Display& display = Display::current();

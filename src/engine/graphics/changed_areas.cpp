@@ -134,4 +134,26 @@ std::vector<Rect> changedAreas(std::span<const DrawList::Mark> before, std::span
     return areas;
 }
 
+std::vector<Rect> uncovered(const Rect& area, std::span<const Rect> covers) {
+    std::vector<Rect> left{area};
+    for (const Rect& cover : covers) {
+        std::vector<Rect> next;
+        for (const Rect& part : left) {
+            const Rect hole = intersection(part, cover);
+            if (!(areaOf(hole) > 0)) {
+                next.push_back(part);
+                continue;
+            }
+            // The bands below and above the hole, and beside it.
+            const std::array pieces{Rect{part.min, {part.max.x, hole.min.y}}, Rect{{part.min.x, hole.max.y}, part.max},
+                                    Rect{{part.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
+                                    Rect{{hole.max.x, hole.min.y}, {part.max.x, hole.max.y}}};
+            for (const Rect& piece : pieces)
+                if (areaOf(piece) > 0) next.push_back(piece);
+        }
+        left = std::move(next);
+    }
+    return left;
+}
+
 } // namespace nursery

@@ -12,4 +12,7 @@ namespace nursery {
 std::vector<Rect> changedAreas(std::span<const DrawList::Mark> before, std::span<const DrawList::Mark> after,
                                const Rect& whole);
 
+/// What of `area` lies outside all of `covers`, as rectangles that do not overlap.
+std::vector<Rect> uncovered(const Rect& area, std::span<const Rect> covers);
+
 } // namespace nursery

@@ -190,11 +190,13 @@ bool Display::drawFrame(Target& target, Redraw redraw) {
 
 void Display::drawAreas(Target& target, const Framing& framing, const std::vector<Rect>& areas, Redraw redraw) {
     const bool layered = redraw == Redraw::Changes && drawStillLayer(target, framing, areas);
+    // What moving pictures cover with opaque pixels needs no copy beneath.
+    const std::vector<Rect> covers = layered ? list_.covers(DrawList::Layer::Moving) : std::vector<Rect>{};
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     for (const Rect& area : areas) {
         batch_->begin(framing.viewport, framing.view, layered ? std::nullopt : std::optional(framing.background), area,
                       redraw == Redraw::Whole);
-        if (layered) batch_->copy(target.still->colorTexture, target.size);
+        if (layered) batch_->copy(target.still->colorTexture, target.size, covers);
         list_.replay(*batch_, area, layered ? DrawList::Layer::Moving : DrawList::Layer::All);
         drawCalls_ += batch_->end();
     }

@@ -80,7 +80,23 @@ void DrawList::begin(const Rect& viewport, const Rect& view) {
 }
 
 void DrawList::sprite(const Sprite& sprite, const Affine& toWorld, Color tint, const Material* material) {
-    if (sprite) triangles(sprite.texture, quadOf(sprite, toWorld, tint), quadIndices, material);
+    if (!sprite) return;
+    const std::size_t before = commands_.size();
+    triangles(sprite.texture, quadOf(sprite, toWorld, tint), quadIndices, material);
+    if (commands_.size() == before || inMaskShape_ || !isEmpty(commands_.back().covers) || isEmpty(sprite.opaque))
+        return;
+    // A picture that is opaque in part covers what that part does, where its pixels are still those of its file.
+    const Texture& texture = *sprite.texture;
+    if (texture.repeats || texture.storage().edits > 0) return;
+    Sprite middle = sprite;
+    middle.uv = intersection(sprite.opaque, sprite.uv);
+    if (isEmpty(middle.uv)) return;
+    const auto toBounds = [&](Vec2 uv) {
+        return sprite.bounds.min + (uv - sprite.uv.min) / sprite.uv.size() * sprite.bounds.size();
+    };
+    middle.bounds = {toBounds(middle.uv.min), toBounds(middle.uv.max)};
+    commands_.back().covers = intersection(
+        uprightPixels(sprite.texture, quadOf(middle, toWorld, tint), quadIndices, material), clips_.back());
 }
 
 void DrawList::triangles(const TexturePtr& texture, std::span<const Vertex> vertices,
@@ -98,17 +114,18 @@ void DrawList::triangles(const TexturePtr& texture, std::span<const Vertex> vert
     Rect bounds = toPixels(boundsOf(vertices));
     bounds = {glm::floor(bounds.min) - margin, glm::ceil(bounds.max) + margin};
     command.mark.pixels = intersection(bounds, clips_.back());
-    command.covers = intersection(opaquePixels(texture, vertices, indices, material), clips_.back());
+    if (texture && texture->storage().opaque)
+        command.covers = intersection(uprightPixels(texture, vertices, indices, material), clips_.back());
 }
 
-Rect DrawList::opaquePixels(const TexturePtr& texture, std::span<const Vertex> vertices,
-                            std::span<const std::uint16_t> indices, const Material* material) const {
-    // Only an upright rectangle of a picture whose every pixel the device holds as opaque, at full tint, and drawn as
-    // it is: not into a mask, nor through a material.
+Rect DrawList::uprightPixels(const TexturePtr& texture, std::span<const Vertex> vertices,
+                             std::span<const std::uint16_t> indices, const Material* material) const {
+    // Only an upright rectangle of a picture that the device holds, at full tint, and drawn as it is: not into a mask,
+    // nor through a material.
     if (!texture || material || !masks_.empty() || vertices.size() != 4 || indices.size() != quadIndices.size())
         return {};
     const Texture::Storage& storage = texture->storage();
-    if (!storage.opaque || storage.stale || !storage.deviceId) return {};
+    if (storage.stale || !storage.deviceId) return {};
     const Rect bounds = boundsOf(vertices);
     for (const Vertex& vertex : vertices) {
         // As the batch rounds the tint: anything below this blends.
@@ -278,6 +295,14 @@ void DrawList::replay(GlBatch& batch, const Rect& area, Layer layer) const {
 
 void DrawList::keepTextures() const {
     for (const Command& command : commands_) keep(command.texture, command.material);
+}
+
+std::vector<Rect> DrawList::covers(Layer layer) const {
+    std::vector<Rect> covers;
+    for (const Command& command : commands_)
+        if (command.kind == Command::Kind::Triangles && !isEmpty(command.covers) && isIn(command, layer))
+            covers.push_back(command.covers);
+    return covers;
 }
 
 std::vector<DrawList::Mark> DrawList::marks(Layer layer) const {

@@ -54,6 +54,8 @@ public:
 
     /// Those of the commands that draw pixels, in their order: all, or those of one layer.
     std::vector<Mark> marks(Layer layer = Layer::All) const;
+    /// The pixels that commands of `layer` surely fill with opaque ones, and so whatever is drawn before them there.
+    std::vector<Rect> covers(Layer layer) const;
 
 private:
     struct Command {
@@ -80,9 +82,10 @@ private:
     }
 
     Rect toPixels(const Rect& world) const;
-    /// The pixels that triangles fill with opaque ones, or none where that is not sure.
-    Rect opaquePixels(const TexturePtr& texture, std::span<const Vertex> vertices,
-                      std::span<const std::uint16_t> indices, const Material* material) const;
+    /// The pixels that lie wholly inside triangles that make an upright rectangle of a texture on the device, drawn
+    /// as it is, or none. Where the texture is opaque there, they are filled with opaque pixels.
+    Rect uprightPixels(const TexturePtr& texture, std::span<const Vertex> vertices,
+                       std::span<const std::uint16_t> indices, const Material* material) const;
     std::uint64_t context() const;
 
     Rect viewport_, view_;

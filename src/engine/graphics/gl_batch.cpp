@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "engine/graphics/changed_areas.h"
 #include "engine/graphics/quad.h"
 #include "engine/graphics/texture_memory.h"
 #include "engine/graphics/texture_storage.h"
@@ -122,18 +123,20 @@ int GlBatch::end() {
 
 // Drawn rather than blitted: Mesa's software renderer takes each blit as work of its own, and with one for each of a
 // frame's twenty or so areas it kept some 10 MiB more at the title. Drawn, the copies are part of the areas' drawing.
-void GlBatch::copy(unsigned picture, Vec2 size) {
+void GlBatch::copy(unsigned picture, Vec2 size, std::span<const Rect> covers) {
     flush();
-    const Rect& area = clips_.back();
     const auto corner = [&](Vec2 pixel) {
         corners_.push_back(
             {(pixel - viewport_.min) / viewport_.size() * 2.0f - 1.0f, pixel / size, {255, 255, 255, 255}, 0});
     };
-    corner(area.min);
-    corner({area.max.x, area.min.y});
-    corner(area.max);
-    corner({area.min.x, area.max.y});
-    indices_.assign(quadIndices.begin(), quadIndices.end());
+    for (const Rect& part : uncovered(clips_.back(), covers)) {
+        for (const std::uint16_t index : quadIndices) indices_.push_back(std::uint32_t(corners_.size()) + index);
+        corner(part.min);
+        corner({part.max.x, part.min.y});
+        corner(part.max);
+        corner({part.min.x, part.max.y});
+    }
+    if (corners_.empty()) return;
     shaders_.use({.units = 1, .fullSize = true});
     glDisable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);

@@ -22,9 +22,9 @@ public:
                bool plain = false);
     /// Draws what is left, and gives the number of draw calls since `begin`.
     int end();
-    /// Fills the area with the same pixels of `picture`, a texture of `size` pixels, the size of the framebuffer. It
-    /// is a copy, not counted among the draw calls.
-    void copy(unsigned picture, Vec2 size);
+    /// Fills the area with the same pixels of `picture`, a texture of `size` pixels, the size of the framebuffer, but
+    /// for what lies under `covers`, which what is drawn next fills. It is a copy, not counted among the draw calls.
+    void copy(unsigned picture, Vec2 size, std::span<const Rect> covers = {});
 
     void sprite(const Sprite& sprite, const Affine& toWorld, Color tint, const Material* material) override;
     void triangles(const TexturePtr& texture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,

@@ -2,6 +2,7 @@
 
 #include "engine/base/faults.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/quad.h"
 #include "engine/graphics/texture_storage.h"
 #include "engine/storage/content.h"
 
@@ -46,6 +47,10 @@ Sprite Sprite::find(std::string_view path) {
 
     const Vec2 corner(entry->corner.x, entry->pageSize.y - entry->corner.y - entry->size.y);
     sprite.uv = {corner / entry->pageSize, (corner + entry->size) / entry->pageSize};
+    if (areaOf(entry->opaque) > 0) {
+        const Vec2 opaqueCorner = corner + Vec2(entry->opaque.min.x, entry->size.y - entry->opaque.max.y);
+        sprite.opaque = {opaqueCorner / entry->pageSize, (opaqueCorner + entry->opaque.size()) / entry->pageSize};
+    }
     const Vec2 pivot(entry->pivot.x, entry->size.y - entry->pivot.y);
     const float pagePixelsPerUnit = entry->scale * pixelsPerUnit;
     sprite.bounds = {-pivot / pagePixelsPerUnit, (entry->size - pivot) / pagePixelsPerUnit};
@@ -87,6 +92,7 @@ Sprite Sprite::within(Rect area) const {
     part.texture->repeats = texture->repeats;
     part.texture->storage().mipmapped = storage.mipmapped;
     part.uv = {Vec2(0), Vec2(1)};
+    part.opaque = {};
     part.bounds = {bounds.min + (from - least) / perUnit, bounds.min + (to - least) / perUnit};
     return part;
 }

@@ -15,6 +15,9 @@ struct Sprite {
     Rect uv{Vec2(0), Vec2(1)};
     /// Its edges from the pivot, in world units.
     Rect bounds;
+    /// A part, in texture coordinates like `uv`, that every read of the texture's pixels as they came finds opaque,
+    /// at any size; empty where none is known.
+    Rect opaque;
 
     /// The sprite of a resource path; a missing one is recorded as a fault and is empty.
     static Sprite load(std::string_view path);

@@ -50,6 +50,13 @@ SpriteEntry spriteOf(const Json& entry, fs::path page) {
                        .size = vectorOf(entry.at("size")),
                        .pivot = vectorOf(entry.at("pivot")),
                        .scale = entry.at("scale").get<float>()};
+    if (const auto opaque = entry.find("opaque"); opaque != entry.end()) {
+        const Vec2 corner(opaque->at(0).get<float>(), opaque->at(1).get<float>());
+        sprite.opaque = {corner, corner + Vec2(opaque->at(2).get<float>(), opaque->at(3).get<float>())};
+        const Rect whole{Vec2(0), sprite.size};
+        if (!whole.contains(sprite.opaque.min) || !whole.contains(sprite.opaque.max))
+            throw std::runtime_error("the opaque part of the sprite " + entry.at("path").dump() + " lies outside it");
+    }
     const Vec2 far = sprite.corner + sprite.size;
     if (std::min({sprite.scale, sprite.size.x, sprite.size.y}) <= 0 || std::min(sprite.corner.x, sprite.corner.y) < 0 ||
         far.x > sprite.pageSize.x || far.y > sprite.pageSize.y) {

@@ -21,6 +21,8 @@ struct SpriteEntry {
     Vec2 corner, size;
     Vec2 pivot;      ///< From `corner`.
     float scale = 1; ///< Page pixels to the design pixel.
+    /// From `corner`: a part that every read of the picture finds opaque, at any size. Empty where there is none.
+    Rect opaque;
 };
 
 /// A baked sound or piece of music.

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "art/atlas.h"
+#include "art/opaque.h"
 #include "job.h"
 
 namespace nursery::bake {
@@ -25,14 +26,17 @@ void addPages(Json& entries, const Sheet& sheet, const char* kind, const std::st
         Image image(page.width, page.height);
         for (const auto& [picture, x, y] : page.placements) {
             paste(image, picture->image, x, y, kBorder);
-            entries.push_back({{"kind", kind},
-                               {"path", picture->source.id},
-                               {"file", file},
-                               {"page", {page.width, page.height}},
-                               {"corner", {x, y}},
-                               {"size", {picture->image.width, picture->image.height}},
-                               {"pivot", {picture->pivotX, picture->pivotY}},
-                               {"scale", picture->source.scale}});
+            Json entry{{"kind", kind},
+                       {"path", picture->source.id},
+                       {"file", file},
+                       {"page", {page.width, page.height}},
+                       {"corner", {x, y}},
+                       {"size", {picture->image.width, picture->image.height}},
+                       {"pivot", {picture->pivotX, picture->pivotY}},
+                       {"scale", picture->source.scale}};
+            if (const auto middle = opaqueMiddle(picture->image))
+                entry["opaque"] = {middle->x, middle->y, middle->width, middle->height};
+            entries.push_back(std::move(entry));
         }
         writePng(std::move(image), folder / file);
     }
