@@ -387,9 +387,9 @@ TEST_F(Drawing, TheOpaqueMiddleOfAPictureCoversAsAWholeOpaquePictureDoes) {
     const TexturePtr framed = Texture::fromPng(edited->toPng());
     SpriteRenderer& below = place(root, striped({red}, {1, 1}));
     SpriteRenderer& beside = place(root, striped({green}), {-7, 0});
-    SpriteRenderer& cover = place(root, {.texture = framed,
-                                         .bounds = Rect::around(Vec2(0), {6, 6}),
-                                         .opaque = {Vec2(8.0f / 64), Vec2(56.0f / 64)}});
+    SpriteRenderer& cover = place(
+        root,
+        {.texture = framed, .bounds = Rect::around(Vec2(0), {6, 6}), .opaque = {Vec2(8.0f / 64), Vec2(56.0f / 64)}});
     cover.sortingOrder = 1;
 
     Display& display = Display::current();
