@@ -46,7 +46,8 @@ void clearTo(Color color) {
 }
 
 /// Mesa's software renderer pays more for each pixel that chooses among textures than for one that reads its own, and
-/// for a call about as much as for this many pixels. There a picture drawn larger has a call of its own.
+/// little for a call. There a picture drawn larger than this, in pixels, has a call of its own, and the many small ones
+/// still share theirs.
 constexpr float largestShared = 128 * 128;
 
 bool sharesOnlySmall() {
