@@ -68,6 +68,25 @@ protected:
                                       [](int x, int y) { return std::abs(x - y) > 1; }));
     }
 
+    using Changes = std::vector<std::pair<std::string, std::function<void()>>>;
+
+    /// Makes each change in turn, and checks that the frame drawn from the one before looks as if drawn whole.
+    static void expectEachToLookAsIfDrawnWhole(const Changes& changes) {
+        for (const auto& [name, change] : changes) {
+            change();
+            EXPECT_EQ(bytesUnlikeAWholeRedraw(), 0) << name;
+        }
+    }
+
+    /// Once the frame is drawn, a move of `below` beneath a cover draws nothing.
+    static void expectAMoveBeneathToDrawNothing(SpriteRenderer& below) {
+        Display& display = Display::current();
+        for (int frame = 0; frame < 3; ++frame) display.drawOffscreen();
+        below.node().position.x += 0.5f;
+        display.drawOffscreen();
+        EXPECT_EQ(display.drawCalls(), 0) << "a move under the cover";
+    }
+
     World world;
     Node& root = world.persistentRoot();
 };
@@ -352,13 +371,8 @@ TEST_F(Drawing, WhatAnOpaquePictureCoversIsNeitherDrawnNorCountedAsChanged) {
     SpriteRenderer& cover = place(root, Sprite::of(Texture::create(64, 64, white), 8));
     cover.sortingOrder = 1;
 
-    Display& display = Display::current();
-    for (int frame = 0; frame < 3; ++frame) display.drawOffscreen();
-    below.node().position.x += 0.5f;
-    display.drawOffscreen();
-    EXPECT_EQ(display.drawCalls(), 0) << "a move under the cover";
-
-    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+    expectAMoveBeneathToDrawNothing(below);
+    expectEachToLookAsIfDrawnWhole({
         {"a move beside it", [&] { beside.node().position.x += 0.5f; }},
         {"one out from under it", [&] { below.node().position.x = 5; }},
         {"one back under it", [&] { below.node().position.x = 0; }},
@@ -371,11 +385,7 @@ TEST_F(Drawing, WhatAnOpaquePictureCoversIsNeitherDrawnNorCountedAsChanged) {
              for (int y = 28; y < 32; ++y)
                  for (int x = 28; x < 32; ++x) cover.sprite.texture->setPixel(x, y, clear);
          }},
-    };
-    for (const auto& [name, change] : changes) {
-        change();
-        EXPECT_EQ(bytesUnlikeAWholeRedraw(), 0) << name;
-    }
+    });
     expectFrame({{{-0.25f, -0.25f}, red}, {{1, 1}, white}});
 }
 
@@ -392,13 +402,9 @@ TEST_F(Drawing, TheOpaqueMiddleOfAPictureCoversAsAWholeOpaquePictureDoes) {
         {.texture = framed, .bounds = Rect::around(Vec2(0), {6, 6}), .opaque = {Vec2(8.0f / 64), Vec2(56.0f / 64)}});
     cover.sortingOrder = 1;
 
+    expectAMoveBeneathToDrawNothing(below);
     Display& display = Display::current();
-    for (int frame = 0; frame < 3; ++frame) display.drawOffscreen();
-    below.node().position.x += 0.5f;
-    display.drawOffscreen();
-    EXPECT_EQ(display.drawCalls(), 0) << "a move under the middle";
-
-    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+    expectEachToLookAsIfDrawnWhole({
         {"one out under the clear frame", [&] { below.node().position.x = 2.6f; }},
         {"one back under the middle", [&] { below.node().position.x = 0; }},
         {"the cover moving over what stands still",
@@ -411,11 +417,7 @@ TEST_F(Drawing, TheOpaqueMiddleOfAPictureCoversAsAWholeOpaquePictureDoes) {
              cover.node().position.x += 0.01f;
          }},
         {"the middle's pixels edited", [&] { framed->setPixel(30, 30, clear); }},
-    };
-    for (const auto& [name, change] : changes) {
-        change();
-        EXPECT_EQ(bytesUnlikeAWholeRedraw(), 0) << name;
-    }
+    });
     expectFrame({{{1.5f, 1.5f}, white}, {{-1.5f, -1.5f}, white}, {{-6.2f, 0.1f}, green}});
 }
 
