@@ -41,7 +41,11 @@ private:
 
 class Drawing : public testing::Test {
 protected:
-    Drawing() { root.addChild("camera").add<Camera>().background = grey; }
+    Drawing() {
+        root.addChild("camera").add<Camera>().background = grey;
+        // Each test's first frame is drawn whole, whatever the test before left on the display.
+        Display::current().invalidate();
+    }
 
     SpriteRenderer& place(Node& parent, Sprite sprite, Vec2 position = Vec2(0)) {
         return parent.addChild("sprite", position).add<SpriteRenderer>(std::move(sprite));
@@ -200,19 +204,22 @@ TEST_F(Drawing, ThinLinesAverageOutWhenDrawnSmall) {
     expectFrame(points);
 }
 
-TEST_F(Drawing, APictureDrawnAboutItsSizeOrLargerLooksAsIfReadWithItsSmallerCopies) {
+TEST_F(Drawing, APictureLooksAtEverySizeAsIfTheDriverChoseTheCopyForEachPixel) {
     // Fine detail, which shows at once which copy is read and how.
     const TexturePtr noise = Texture::create(97, 61);
     std::uint32_t seed = 7;
     const auto next = [&] { return float((seed = seed * 1664525 + 1013904223) >> 24) / 255; };
     for (int y = 0; y < noise->height(); ++y)
         for (int x = 0; x < noise->width(); ++x) noise->setPixel(x, y, {next(), next(), next(), next()});
+    // Sizes at which each copy is read, and about the bounds between them, upright, turned and stretched.
+    const std::vector<float> scales{0.1f,  0.13f, 0.16f, 0.19f, 0.22f, 0.25f, 0.3f,  0.35f,
+                                    0.42f, 0.45f, 0.48f, 0.55f, 0.78f, 1.0f,  1.25f, 2.0f};
     int count = 0;
-    for (const float scale : {0.4f, 0.6f, 0.78f, 1.0f, 1.25f, 2.0f}) {
-        for (const float rotation : {0.0f, 30.0f}) {
+    for (const float scale : scales) {
+        for (const float rotation : {0.0f, 30.0f, 45.0f}) {
             SpriteRenderer& sprite =
-                place(root, Sprite::of(noise), {float(count % 6) * 2.2f - 5.5f, count / 6 * 3 - 1.5f});
-            sprite.node().scale = Vec2(scale, scale * (rotation ? 1.1f : 1));
+                place(root, Sprite::of(noise), {float(count % 8) * 1.4f - 4.9f, float(count / 8) * 0.55f - 3.3f});
+            sprite.node().scale = Vec2(scale, scale * (rotation == 30.0f ? 1.1f : 1));
             sprite.node().rotation = rotation;
             ++count;
         }

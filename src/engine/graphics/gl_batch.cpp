@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/graphics/changed_areas.h"
+#include "engine/graphics/copy_read.h"
 #include "engine/graphics/quad.h"
 #include "engine/graphics/texture_memory.h"
 #include "engine/graphics/texture_storage.h"
@@ -16,9 +17,10 @@ namespace {
 
 constexpr int unitCount = 8;
 constexpr int noUnit = -1;
-/// The most texels to a pixel that are still read from the full-size picture alone, with a margin for the driver's
-/// reckoning: with the shader's bias of -0.6 and the nearest of the copies, the next is taken from 2^1.1 on.
-constexpr float fullSizeTexelsPerPixel = 1.8f;
+/// How near, in halvings, a picture may be drawn to the bound between two of its copies for the batch to choose the
+/// copy itself: on Mesa's software renderer, whose reckoning it follows, and elsewhere, where it chooses only the
+/// full size, with room for the driver's own ways.
+constexpr float softwareCopyMargin = 0.05f, copyMargin = 0.25f;
 
 std::array<std::uint8_t, 4> premultiplied(Color color) {
     const float alpha = std::clamp(color.a, 0.0f, 1.0f) * 255;
@@ -50,14 +52,14 @@ void clearTo(Color color) {
 /// still share theirs.
 constexpr float largestShared = 128 * 128;
 
-bool sharesOnlySmall() {
+bool isMesaSoftware() {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return renderer && std::string_view(renderer).starts_with("llvmpipe");
 }
 
 } // namespace
 
-GlBatch::GlBatch() : sharesOnlySmall_(sharesOnlySmall()) {
+GlBatch::GlBatch() : onMesaSoftware_(isMesaSoftware()) {
     GLuint layout = 0;
     std::array<GLuint, 2> buffers{};
     glGenVertexArrays(1, &layout);
@@ -83,6 +85,23 @@ GlBatch::GlBatch() : sharesOnlySmall_(sharesOnlySmall()) {
         glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
     }
 
+    // Mesa's software renderer reckons the copy for each pixel, which costs it more than reading the one that a sampler
+    // sets. The level is set a quarter inside its copy's bounds, so that every sampler of a call is of one kind to the
+    // driver, which compiles a program for each mixture of kinds.
+    for (int copy = 0; copy <= lastMipmap; ++copy) {
+        glGenSamplers(2, copySamplers_[copy]);
+        for (const GLuint sampler : copySamplers_[copy]) {
+            glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+            glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            const GLint wrap = sampler == copySamplers_[copy][0] ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+            glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
+            glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
+            const float level = copy == 0 ? 0.25f : float(copy) - 0.25f;
+            glSamplerParameterf(sampler, GL_TEXTURE_MIN_LOD, level);
+            glSamplerParameterf(sampler, GL_TEXTURE_MAX_LOD, level);
+        }
+    }
+
     // A copy reads every texel at its centre, where the nearest one is the same pixel as four blended, for less work.
     glGenSamplers(1, &copySampler_);
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
@@ -92,7 +111,7 @@ GlBatch::GlBatch() : sharesOnlySmall_(sharesOnlySmall()) {
 
     // Now, rather than with a stutter in the middle of play.
     for (const int units : {0, 1, unitCount})
-        for (const bool fullSize : {false, true}) shaders_.use({.units = units, .fullSize = fullSize});
+        for (const bool chosen : {false, true}) shaders_.use({.units = units, .copiesChosen = chosen});
 }
 
 void GlBatch::begin(const Rect& viewport, const Rect& view, std::optional<Color> background, const Rect& area,
@@ -138,7 +157,7 @@ void GlBatch::copy(unsigned picture, Vec2 size, std::span<const Rect> covers) {
         corner({part.min.x, part.max.y});
     }
     if (corners_.empty()) return;
-    shaders_.use({.units = 1, .fullSize = true});
+    shaders_.use({.units = 1, .copiesChosen = true});
     glDisable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, picture);
@@ -165,17 +184,22 @@ void GlBatch::triangles(const TexturePtr& texture, std::span<const Vertex> verti
         return;
     }
     const Vec2 pixels = boundsOf(vertices).size() * viewport_.size() / view_.size();
-    const int unit = unitFor(texture, sharesOnlySmall_ && pixels.x * pixels.y > largestShared);
-    // A call reads its textures one way; what is drawn small has it take the way that suits all sizes.
-    fullSize_ = (corners_.empty() || fullSize_) && !plain_ && isDrawnFullSize(texture, vertices, indices);
+    const std::optional<int> copy = plain_ ? std::nullopt : copyRead(texture, vertices, indices);
+    // A call reads its textures one way: through samplers that set the copy where it is known for all of them, and
+    // otherwise as the driver reckons it for each pixel, which suits all sizes. On the software renderer, where a call
+    // costs little, a picture whose copy cannot be told has a call of its own rather than cost all the others more.
+    if (onMesaSoftware_ && copy.has_value() != copiesChosen_) flush();
+    const int unit = unitFor(texture, copy.value_or(0), onMesaSoftware_ && pixels.x * pixels.y > largestShared);
+    copiesChosen_ = (corners_.empty() || copiesChosen_) && copy;
     append(vertices, indices, unit);
 }
 
-bool GlBatch::isDrawnFullSize(const TexturePtr& texture, std::span<const Vertex> vertices,
-                              std::span<const std::uint16_t> indices) const {
+std::optional<int> GlBatch::copyRead(const TexturePtr& texture, std::span<const Vertex> vertices,
+                                     std::span<const std::uint16_t> indices) const {
     // Without smaller copies, every size reads the full picture.
-    if (!texture || !texture->storage().mipmapped) return true;
+    if (!texture || !texture->storage().mipmapped) return 0;
     const Vec2 texels(texture->width(), texture->height()), pixelsPerUnit = viewport_.size() / view_.size();
+    std::optional<int> copy;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
         const Vec2 across = (b.position - a.position) * pixelsPerUnit, up = (c.position - a.position) * pixelsPerUnit;
@@ -185,22 +209,32 @@ bool GlBatch::isDrawnFullSize(const TexturePtr& texture, std::span<const Vertex>
         // The texels that one pixel's step to the right, and one upwards, passes over.
         const Vec2 perX = (texelsAcross * up.y - texelsUp * across.y) / determinant;
         const Vec2 perY = (texelsUp * across.x - texelsAcross * up.x) / determinant;
-        constexpr float most = fullSizeTexelsPerPixel * fullSizeTexelsPerPixel;
-        if (glm::dot(perX, perX) > most || glm::dot(perY, perY) > most) return false;
+        const std::optional<int> read =
+            nursery::copyRead(perX, perY, lastMipmap, onMesaSoftware_ ? softwareCopyMargin : copyMargin);
+        // Elsewhere only the full size is chosen; which smaller copy the driver reads is left to it.
+        if (!read || (!onMesaSoftware_ && *read > 0) || (copy && read != copy)) return std::nullopt;
+        copy = read;
     }
-    return true;
+    return copy.value_or(0);
 }
 
-int GlBatch::unitFor(const TexturePtr& texture, bool large) {
-    const auto place = [&] { return std::find(textures_.begin(), textures_.end(), texture); };
-    const bool alone = texture ? textures_.size() == 1 && textures_[0] == texture : textures_.empty();
-    const bool noRoom = texture && place() == textures_.end() && !textures_.empty() &&
+int GlBatch::unitFor(const TexturePtr& texture, int copy, bool large) {
+    const auto place = [&] {
+        for (std::size_t unit = 0; unit < textures_.size(); ++unit)
+            if (textures_[unit] == texture && copies_[unit] == copy) return int(unit);
+        return noUnit;
+    };
+    const bool alone = texture ? textures_.size() == 1 && place() == 0 : textures_.empty();
+    const bool noRoom = texture && place() == noUnit && !textures_.empty() &&
                         (textures_.size() == unitCount || !isOrdinary(*texture) || !isOrdinary(*textures_[0]));
     if (!corners_.empty() && (((large || callHasLarge_) && !alone) || noRoom)) flush();
     callHasLarge_ = callHasLarge_ || large;
     if (!texture) return noUnit;
-    if (place() == textures_.end()) textures_.push_back(texture);
-    return int(place() - textures_.begin());
+    if (place() == noUnit) {
+        textures_.push_back(texture);
+        copies_.push_back(copy);
+    }
+    return place();
 }
 
 void GlBatch::append(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices, int unit) {
@@ -228,6 +262,7 @@ void GlBatch::drawMaterial(const TexturePtr& texture, std::span<const Vertex> ve
         textures_.push_back(material.texture("_MaskTex"));
     }
     std::replace(textures_.begin(), textures_.end(), TexturePtr(), white_);
+    copies_.assign(textures_.size(), 0);
 
     const GLuint program = shaders_.use({.units = int(textures_.size()), .material = true, .cutOut = writingMask_});
     glUniform4f(glGetUniformLocation(program, "part"), part.min.x, part.min.y, part.size().x, part.size().y);
@@ -238,22 +273,30 @@ void GlBatch::drawMaterial(const TexturePtr& texture, std::span<const Vertex> ve
 void GlBatch::flush() {
     if (corners_.empty()) return;
     // A call without textures reads none.
-    if (textures_.size() > 1) textures_.resize(unitCount, white_);
-    shaders_.use({.units = int(textures_.size()), .cutOut = writingMask_, .fullSize = fullSize_});
-    submit(fullSize_);
+    if (textures_.size() > 1) {
+        textures_.resize(unitCount, white_);
+        copies_.resize(unitCount, 0);
+    }
+    shaders_.use({.units = int(textures_.size()), .cutOut = writingMask_, .copiesChosen = copiesChosen_});
+    submit(copiesChosen_);
 }
 
-void GlBatch::submit(bool fullSize) {
+void GlBatch::submit(bool copiesChosen) {
     textureMemory::require(textures_);
     // What covers everything behind it needs no blending, which saves reading the pixels that it covers.
     const bool opaque = !writingMask_ && std::all_of(textures_.begin(), textures_.end(), [](const TexturePtr& t) {
         return t->storage().opaque;
     }) && std::all_of(corners_.begin(), corners_.end(), [](const Corner& corner) { return corner.tint[3] == 255; });
     if (opaque) glDisable(GL_BLEND);
+    // Where all are read at full size, through samplers that have no smaller copies to choose from.
+    const bool smaller = std::any_of(copies_.begin(), copies_.end(), [](int copy) { return copy > 0; });
     for (std::size_t unit = 0; unit < textures_.size(); ++unit) {
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, textures_[unit]->storage().deviceId);
-        glBindSampler(GLuint(unit), fullSize ? fullSizeSamplers_[textures_[unit]->repeats ? 1 : 0] : 0);
+        const int wrap = textures_[unit]->repeats ? 1 : 0;
+        glBindSampler(GLuint(unit), !copiesChosen ? 0
+                                    : smaller     ? copySamplers_[copies_[unit]][wrap]
+                                                  : fullSizeSamplers_[wrap]);
     }
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::span(corners_).size_bytes()), corners_.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(indices_).size_bytes()), indices_.data(),
@@ -264,6 +307,7 @@ void GlBatch::submit(bool fullSize) {
     corners_.clear();
     indices_.clear();
     textures_.clear();
+    copies_.clear();
     callHasLarge_ = false;
 }
 

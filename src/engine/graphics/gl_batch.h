@@ -6,6 +6,7 @@
 
 #include "engine/graphics/batch.h"
 #include "engine/graphics/shaders.h"
+#include "engine/graphics/texture_storage.h"
 
 namespace nursery {
 
@@ -42,19 +43,21 @@ private:
         std::int32_t unit;
     };
 
-    /// The unit that a texture has in the coming call, which may have to be a new one, as it must be for a `large`
-    /// picture where calls share their textures only among small ones.
-    int unitFor(const TexturePtr& texture, bool large);
+    /// The unit that a texture, read at `copy`, has in the coming call, which may have to be a new one, as it must be
+    /// for a `large` picture where calls share their textures only among small ones.
+    int unitFor(const TexturePtr& texture, int copy, bool large);
     void append(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices, int unit);
-    /// Whether no triangle shows its texture smaller than the size at which the smaller copies would be read.
-    bool isDrawnFullSize(const TexturePtr& texture, std::span<const Vertex> vertices,
-                         std::span<const std::uint16_t> indices) const;
+    /// The copy of its texture that the driver reads for every pixel of the triangles, where the batch can tell it: on
+    /// Mesa's software renderer any, elsewhere the full size alone.
+    std::optional<int> copyRead(const TexturePtr& texture, std::span<const Vertex> vertices,
+                                std::span<const std::uint16_t> indices) const;
     void drawMaterial(const TexturePtr& texture, std::span<const Vertex> vertices,
                       std::span<const std::uint16_t> indices, const Material& material);
     /// Draws what has been collected.
     void flush();
-    /// The same with the program that is in use, reading the textures through `fullSize` samplers or their own.
-    void submit(bool fullSize);
+    /// The same with the program that is in use, reading the textures through samplers that set their copies where
+    /// these are `copiesChosen`, or through their own.
+    void submit(bool copiesChosen);
     /// Clears the stencil in the area that the batch draws in.
     void clearStencil();
     void applyMask() const;
@@ -66,10 +69,13 @@ private:
 
     /// For textures read at full size only, which clamp and which repeat.
     unsigned fullSizeSamplers_[2] = {};
+    /// For each copy, samplers that read it alone, which clamp and which repeat.
+    unsigned copySamplers_[lastMipmap + 1][2] = {};
     /// For copies, which read each texel at its centre.
     unsigned copySampler_ = 0;
-    /// Whether a call shares its textures only among small pictures, as suits the software renderer.
-    bool sharesOnlySmall_;
+    /// Whether this is Mesa's software renderer, where a call shares its textures only among small pictures and the
+    /// batch chooses the copies that pictures are read at.
+    bool onMesaSoftware_;
 
     Rect viewport_, view_;
     bool plain_ = false;
@@ -84,7 +90,9 @@ private:
     std::vector<Corner> corners_;
     std::vector<std::uint32_t> indices_;
     std::vector<TexturePtr> textures_;
-    bool fullSize_ = false;
+    /// Of each unit, the copy that its texture is read at, where the call has `copiesChosen_`.
+    std::vector<int> copies_;
+    bool copiesChosen_ = false;
     bool callHasLarge_ = false;
 };
 

@@ -6,6 +6,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/graphics/copy_read.h"
+
 namespace nursery {
 namespace {
 
@@ -24,10 +26,11 @@ void main() {
     unit = cornerUnit;
 })";
 
-// With this bias, art at its usual size is read from the full picture alone and stays crisp.
-constexpr const char* fragmentStart = R"(
+constexpr const char* fragmentPrecision = R"(
 precision highp float;
-const float bias = -0.6;
+)";
+
+constexpr const char* fragmentStart = R"(
 in vec2 uv;
 in vec4 tint;
 flat in int unit;
@@ -64,9 +67,9 @@ bool indexesSamplers() {
 }
 
 std::string fragmentSource(Shaders::Variant variant) {
-    std::string source = fragmentStart;
-    // Without smaller copies, the bias changes nothing but costs the level's reckoning.
-    const std::string_view bias = variant.fullSize ? "" : ", bias";
+    std::string source = fmt::format("{}const float bias = {:.2f};\n{}", fragmentPrecision, copyBias, fragmentStart);
+    // Where the samplers set the copy, the bias changes nothing but costs the reckoning of one.
+    const std::string_view bias = variant.copiesChosen ? "" : ", bias";
     if (variant.material) {
         source += materialBody;
         if (variant.units > 1) source += paintBody;

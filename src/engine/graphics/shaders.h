@@ -16,9 +16,9 @@ public:
         bool material = false;
         /// Leaves out what is mostly transparent, for the stencil.
         bool cutOut = false;
-        /// Reads only the full-size picture, through a sampler that has no smaller copies: for what is drawn no
-        /// smaller than that, where it gives the same pixels for less work.
-        bool fullSize = false;
+        /// Reads each picture through a sampler that sets which of its copies is read, with no reckoning of its own:
+        /// where the batch knows the copy that the driver would read, for the same pixels with less work.
+        bool copiesChosen = false;
 
         auto operator<=>(const Variant&) const = default;
     };

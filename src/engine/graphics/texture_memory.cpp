@@ -18,8 +18,6 @@
 namespace nursery::textureMemory {
 namespace {
 
-/// Smaller copies than this would blend the neighbours on an atlas page.
-constexpr int lastMipmap = 2;
 /// About as much as can be handed to the device between two frames unnoticed.
 constexpr std::size_t bytesReadAhead = 2 << 20;
 

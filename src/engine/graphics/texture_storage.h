@@ -5,6 +5,9 @@
 
 namespace nursery {
 
+/// The smallest of a picture's copies: smaller ones would blend the neighbours on an atlas page.
+constexpr int lastMipmap = 2;
+
 /// Where a texture's pixels are: still in their file, in memory, on the graphics device, or in several of these.
 struct Texture::Storage {
     /// Has no bytes while nobody has asked for the pixels of `file`.
