@@ -5,7 +5,11 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <thread>
 
 #include "engine/base/heap.h"
 #include "engine/graphics/camera.h"
@@ -31,11 +35,22 @@ constexpr float leastSpared = 0.5f;
 /// each time.
 constexpr int framesKeptUnused = 60;
 
+/// Mesa's software renderer draws with a thread for each of the machine's processors. Beyond eight, more cost more in
+/// all than they spare: on a machine of fifteen, eight took about a quarter less of the processor than fifteen for the
+/// same frames, and kept 60 frames a second at 1920x1080, which four did not always. A count of the player's own stays.
+constexpr unsigned softwareThreads = 8;
+
+void limitSoftwareThreads() {
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, softwareThreads);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
 void require(bool done, std::string_view problem) {
     if (!done) throw std::runtime_error(fmt::format("{}: {}", problem, SDL_GetError()));
 }
 
 void startVideo(bool offscreen) {
+    limitSoftwareThreads();
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody reads the events into which SDL would turn an interrupt.
