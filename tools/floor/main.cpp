@@ -2,6 +2,9 @@
 #include <SDL_events.h>
 #include <SDL_video.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "bench/frame_meter.h"
@@ -69,6 +72,9 @@ int main(int argc, char** argv) try {
         return 0;
     }
 
+    // The driver's own count of threads, which the display would otherwise limit as it does for the game: the floor
+    // stays what a program that chooses none costs, the yardstick that the game has always been measured by.
+    setenv("LP_NUM_THREADS", std::to_string(std::max(std::thread::hardware_concurrency(), 1u)).c_str(), 0);
     Display display("Floor", options.size, Display::Mode::Window);
     const GLuint program = glCreateProgram();
     glAttachShader(program, compile(GL_VERTEX_SHADER, vertexSource));
