@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -35,14 +36,28 @@ constexpr float leastSpared = 0.5f;
 /// each time.
 constexpr int framesKeptUnused = 60;
 
-/// Mesa's software renderer draws with a thread for each of the machine's processors. Beyond eight, more cost more in
-/// all than they spare: on a machine of fifteen, eight took about a quarter less of the processor than fifteen for the
-/// same frames, and kept 60 frames a second at 1920x1080, which four did not always. A count of the player's own stays.
-constexpr unsigned softwareThreads = 8;
+/// Mesa's software renderer draws with a thread for each of the machine's processors, and more threads cost more in
+/// all than they spare, while each has time in hand: the window's tiles are shared among them, so each thread reads
+/// more of the pictures afresh. So it gets a thread for each `pixelsForAThread` of the window, between two and eight:
+/// the title took 0.9 cores with three against 1.35 with eight at 1334x750, at 60 frames a second, and at 1920x1080
+/// three came late now and then where four did not. A count of the player's own stays.
+constexpr double pixelsForAThread = 360'000;
+constexpr unsigned fewestThreads = 2, mostThreads = 8;
 
-void limitSoftwareThreads() {
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, softwareThreads);
+/// `pixels` is the most that the window is opened with.
+void limitSoftwareThreads(double pixels) {
+    const auto wanted = unsigned(std::ceil(pixels / pixelsForAThread));
+    const unsigned threads =
+        std::min(std::clamp(wanted, fewestThreads, mostThreads), std::max(std::thread::hardware_concurrency(), 1u));
     setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
+/// The pixels of a window opened at `size`, or of the whole screen.
+double windowPixels(Vec2 size, Display::Mode mode) {
+    SDL_DisplayMode desktop{};
+    if (mode == Display::Mode::Fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0)
+        return double(desktop.w) * desktop.h;
+    return double(size.x) * size.y;
 }
 
 void require(bool done, std::string_view problem) {
@@ -50,7 +65,6 @@ void require(bool done, std::string_view problem) {
 }
 
 void startVideo(bool offscreen) {
-    limitSoftwareThreads();
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody reads the events into which SDL would turn an interrupt.
@@ -84,6 +98,8 @@ Display::Display(const std::string& title, Vec2 size, Mode mode) {
     heap::configure();
     try {
         startVideo(mode == Mode::Offscreen);
+        // Before the window, whose drawing starts the driver.
+        limitSoftwareThreads(windowPixels(size, mode));
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
