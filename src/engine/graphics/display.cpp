@@ -39,8 +39,8 @@ constexpr int framesKeptUnused = 60;
 /// Mesa's software renderer draws with a thread for each of the machine's processors, and more threads cost more in
 /// all than they spare, while each has time in hand: the window's tiles are shared among them, so each thread reads
 /// more of the pictures afresh. So it gets a thread for each `pixelsForAThread` of the window, between two and eight:
-/// the title took 0.9 cores with three against 1.35 with eight at 1334x750, at 60 frames a second, and at 1920x1080
-/// three came late now and then where four did not. A count of the player's own stays.
+/// at 1334x750 the title took about an eighth less with three than with eight, at 60 frames a second, and at
+/// 1920x1080 three came late now and then where four did not. A count of the player's own stays.
 constexpr double pixelsForAThread = 360'000;
 constexpr unsigned fewestThreads = 2, mostThreads = 8;
 
