@@ -116,6 +116,48 @@ TEST_F(Bake, AnOpaqueMiddleLiesWellInsideWhatIsOpaque) {
     EXPECT_FALSE(areaOf(Baked("dot").entry.opaque) > 0) << "too small to spare anything";
 }
 
+TEST_F(Bake, AShapeHoldsEveryPixelWithinReachOfWhatShows) {
+    write("s.svg", svg(R"svg(<g id="ring"><circle r="90" fill="none" stroke="#f0f" stroke-width="14"/></g>
+        <g id="ell"><rect width="40" height="200" fill="#fff"/><rect y="160" width="200" height="40" fill="#fff"/></g>
+        <g id="card"><rect width="200" height="100" fill="#fff"/></g>)svg"));
+    bakeAndOpen();
+    const auto inside = [](const std::vector<content::Band>& bands, int x, int y) {
+        return std::any_of(bands.begin(), bands.end(), [&](const content::Band& band) {
+            return y >= band.top && y < band.bottom && std::any_of(band.runs.begin(), band.runs.end(), [&](auto run) {
+                       return x >= run.first && x < run.second;
+                   });
+        });
+    };
+    for (const char* path : {"ring", "ell"}) {
+        const Baked picture(path);
+        const Vec2 size = picture.entry.size;
+        for (const auto& [bands, reach] : {std::pair{picture.entry.shape, 8}, {picture.entry.fullSizeShape, 2}}) {
+            ASSERT_FALSE(bands.empty()) << path;
+            double area = 0;
+            for (const content::Band& band : bands)
+                for (const auto& [left, right] : band.runs) area += double(right - left) * (band.bottom - band.top);
+            EXPECT_LT(area, 0.8 * size.x * size.y) << path << " spares its clear middle";
+            for (int y = 0; y < int(size.y); ++y) {
+                for (int x = 0; x < int(size.x); ++x) {
+                    const Vec2 pixel = picture.entry.corner + Vec2(x, y);
+                    if (picture.pixels.at(size_t(pixel.y) * size_t(picture.entry.pageSize.x) + size_t(pixel.x)) >> 24 ==
+                        0)
+                        continue;
+                    for (int dy = -reach; dy <= reach; ++dy) {
+                        for (int dx = -reach; dx <= reach; ++dx) {
+                            if (x + dx < 0 || y + dy < 0 || x + dx >= size.x || y + dy >= size.y) continue;
+                            ASSERT_TRUE(inside(bands, x + dx, y + dy))
+                                << path << " at " << x + dx << ", " << y + dy << ", within " << reach;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(Baked("card").entry.shape.empty()) << "nothing to spare";
+    EXPECT_TRUE(Baked("card").entry.fullSizeShape.empty());
+}
+
 TEST_F(Bake, IconIsTheWholePictureInItsSquare) {
     write(
         "icon.svg",

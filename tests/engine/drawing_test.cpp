@@ -8,6 +8,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/quad.h"
 #include "engine/graphics/sprite_mask.h"
+#include "engine/graphics/sprite_shape.h"
 #include "engine/graphics/texture_storage.h"
 #include "engine/scene/world.h"
 
@@ -225,6 +226,62 @@ TEST_F(Drawing, APictureLooksAtEverySizeAsIfTheDriverChoseTheCopyForEachPixel) {
         }
     }
     EXPECT_EQ(bytesUnlikeAWholeRedraw(), 0);
+}
+
+/// A picture that shows only inside `bands`, with soft edges more than 8 pixels inside them, as from a file; and a
+/// faint dot outside them where `stray`.
+Sprite banded(const std::vector<content::Band>& bands, glm::ivec2 size, bool stray = false) {
+    const auto inBands = [&](int x, int y) {
+        return std::any_of(bands.begin(), bands.end(), [&](const content::Band& band) {
+            return y >= band.top && y < band.bottom && std::any_of(band.runs.begin(), band.runs.end(), [&](auto run) {
+                       return x >= run.first && x < run.second;
+                   });
+        });
+    };
+    TexturePtr edited = Texture::create(size.x, size.y, clear);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            int depth = 0;
+            while (depth < 14 && [&] {
+                for (int dy = -depth; dy <= depth; ++dy)
+                    for (int dx = -depth; dx <= depth; ++dx)
+                        if (!inBands(x + dx, y + dy)) return false;
+                return true;
+            }())
+                ++depth;
+            // Rows of the texture count from the bottom.
+            if (depth > 9) edited->setPixel(x, size.y - 1 - y, {0.1f, 0.3f, 0.45f, 0.5f * float(depth - 9) / 5});
+        }
+    }
+    if (stray) edited->setPixel(2, 2, {0, 0, 0.1f, 0.2f});
+    const SpriteMeshes meshes = meshesOf(bands, Vec2(size));
+    return {.texture = Texture::fromPng(edited->toPng()),
+            .bounds = Rect::around(Vec2(0), Vec2(size) / 100.0f),
+            .shape = std::make_shared<const SpriteShape>(SpriteShape{meshes, meshes})};
+}
+
+TEST_F(Drawing, APictureDrawnOnlyWhereItShowsLooksAsItsWholeRectangleDoes) {
+    // Bands that narrow and widen, and part in two, so that their runs' ends fall on one another's edges.
+    const std::vector<content::Band> bands{{0, 16, {{60, 140}}},
+                                           {16, 40, {{20, 180}}},
+                                           {40, 80, {{0, 200}}},
+                                           {80, 104, {{0, 60}, {140, 200}}},
+                                           {104, 120, {{10, 50}, {150, 190}}}};
+    const Sprite sprite = banded(bands, {200, 120});
+    int count = 0;
+    for (const float scale : {0.3f, 0.55f, 0.8f, 1.0f, 1.7f}) {
+        for (const float rotation : {0.0f, 17.0f, 45.0f, 90.0f}) {
+            SpriteRenderer& placed =
+                place(root, sprite, {float(count % 5) * 2.6f - 5.2f, float(count / 5) * 1.8f - 2.7f});
+            placed.node().scale = Vec2(scale);
+            placed.node().rotation = rotation;
+            ++count;
+        }
+    }
+    EXPECT_EQ(bytesUnlikeAWholeRedraw(), 0) << "no pixel drawn twice, left out or read otherwise";
+    // Outside its shape a picture is not drawn at all.
+    place(root, banded(bands, {200, 120}, true), {0, 3.2f}).node().scale = Vec2(2);
+    EXPECT_GT(bytesUnlikeAWholeRedraw(), 0);
 }
 
 TEST_F(Drawing, InterleavedTexturesShareTheirCalls) {

@@ -35,4 +35,14 @@ std::optional<int> copyRead(Vec2 perX, Vec2 perY, int smallest, float margin) {
     return copy;
 }
 
+std::optional<std::pair<Vec2, Vec2>> texelSteps(const Vertex& a, const Vertex& b, const Vertex& c, Vec2 texels,
+                                                Vec2 pixelsPerUnit) {
+    const Vec2 across = (b.position - a.position) * pixelsPerUnit, up = (c.position - a.position) * pixelsPerUnit;
+    const Vec2 texelsAcross = (b.uv - a.uv) * texels, texelsUp = (c.uv - a.uv) * texels;
+    const float determinant = across.x * up.y - across.y * up.x;
+    if (std::abs(determinant) < 1e-6f) return std::nullopt;
+    return std::pair{(texelsAcross * up.y - texelsUp * across.y) / determinant,
+                     (texelsUp * across.x - texelsAcross * up.x) / determinant};
+}
+
 } // namespace nursery

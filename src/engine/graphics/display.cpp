@@ -188,7 +188,7 @@ bool Display::Framing::operator==(const Framing& other) const {
 bool Display::drawFrame(Target& target, Redraw redraw) {
     const Camera& camera = Camera::main();
     const Framing framing{screen::viewport(), camera.view(), camera.background, target.size};
-    list_.begin(framing.viewport, framing.view);
+    list_.begin(framing.viewport, framing.view, {redraw == Redraw::Changes, batch_->copyMargin()});
     drawRenderers(list_);
     if (redraw == Redraw::Changes) list_.hideCovered();
     std::vector<DrawList::Mark> marks = list_.marks();

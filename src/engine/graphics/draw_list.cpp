@@ -4,8 +4,10 @@
 #include <bit>
 #include <cstring>
 
+#include "engine/graphics/copy_read.h"
 #include "engine/graphics/gl_batch.h"
 #include "engine/graphics/quad.h"
+#include "engine/graphics/sprite_shape.h"
 #include "engine/graphics/texture_memory.h"
 #include "engine/graphics/texture_storage.h"
 
@@ -70,9 +72,10 @@ void keep(const TexturePtr& texture, const std::optional<Material>& material) {
 
 } // namespace
 
-void DrawList::begin(const Rect& viewport, const Rect& view) {
+void DrawList::begin(const Rect& viewport, const Rect& view, Trim trim) {
     viewport_ = viewport;
     view_ = view;
+    trim_ = trim;
     commands_.clear();
     clips_ = {viewport};
     masks_.clear();
@@ -82,7 +85,17 @@ void DrawList::begin(const Rect& viewport, const Rect& view) {
 void DrawList::sprite(const Sprite& sprite, const Affine& toWorld, Color tint, const Material* material) {
     if (!sprite) return;
     const std::size_t before = commands_.size();
-    triangles(sprite.texture, quadOf(sprite, toWorld, tint), quadIndices, material);
+    if (const SpriteMesh* mesh = drawnMesh(sprite, toWorld, material)) {
+        const Rect &at = sprite.bounds, &uv = sprite.uv;
+        meshVertices_.clear();
+        // Exact at the corners, as the whole rectangle's.
+        for (const Vec2 share : mesh->points)
+            meshVertices_.push_back({toWorld.point(at.min * (1.0f - share) + at.max * share),
+                                     uv.min * (1.0f - share) + uv.max * share, tint});
+        triangles(sprite.texture, meshVertices_, mesh->indices, material);
+    } else {
+        triangles(sprite.texture, quadOf(sprite, toWorld, tint), quadIndices, material);
+    }
     if (commands_.size() == before || inMaskShape_ || !isEmpty(commands_.back().covers) || isEmpty(sprite.opaque))
         return;
     // A picture that is opaque in part covers what that part does, where its pixels are still those of its file.
@@ -116,6 +129,22 @@ void DrawList::triangles(const TexturePtr& texture, std::span<const Vertex> vert
     command.mark.pixels = intersection(bounds, clips_.back());
     if (texture && texture->storage().opaque)
         command.covers = intersection(uprightPixels(texture, vertices, indices, material), clips_.back());
+}
+
+const SpriteMesh* DrawList::drawnMesh(const Sprite& sprite, const Affine& toWorld, const Material* material) const {
+    // Only what is drawn as it is, with pixels that are still those of its file: not through a material, which may
+    // read elsewhere, nor into the shape of a mask.
+    if (!sprite.shape || material || inMaskShape_) return nullptr;
+    const Texture& texture = *sprite.texture;
+    if (texture.repeats || texture.storage().edits > 0) return nullptr;
+    const auto corners = quadOf(sprite, toWorld, {});
+    const auto steps = texelSteps(corners[0], corners[1], corners[3], Vec2(texture.width(), texture.height()),
+                                  viewport_.size() / view_.size());
+    const bool fullSize = !texture.storage().mipmapped || (steps && copyRead(steps->first, steps->second, lastMipmap,
+                                                                             trim_.copyMargin) == std::optional(0));
+    const SpriteMeshes& meshes = fullSize ? sprite.shape->fullSize : sprite.shape->anySize;
+    const SpriteMesh& mesh = trim_.on ? meshes.trimmed : meshes.whole;
+    return mesh.indices.empty() ? nullptr : &mesh;
 }
 
 Rect DrawList::uprightPixels(const TexturePtr& texture, std::span<const Vertex> vertices,

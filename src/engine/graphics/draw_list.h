@@ -8,6 +8,15 @@
 namespace nursery {
 
 class GlBatch;
+struct SpriteMesh;
+
+/// How a sprite with a shape is drawn: whole, as a plain frame draws it, or only where it may show anything; and by
+/// the tighter shape of its full size where the copy that is read is surely that one, as the batch tells it within
+/// `copyMargin` halvings.
+struct Trim {
+    bool on = false;
+    float copyMargin = 0;
+};
 
 /// What a frame draws, taken down so that it can be compared with the frame before and drawn in part.
 class DrawList final : public Batch {
@@ -20,7 +29,7 @@ public:
     };
 
     /// Empties the list for a frame that shows `view` of the world in `viewport` of the window's pixels.
-    void begin(const Rect& viewport, const Rect& view);
+    void begin(const Rect& viewport, const Rect& view, Trim trim = {});
 
     void sprite(const Sprite& sprite, const Affine& toWorld, Color tint, const Material* material) override;
     void triangles(const TexturePtr& texture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
@@ -87,8 +96,13 @@ private:
     Rect uprightPixels(const TexturePtr& texture, std::span<const Vertex> vertices,
                        std::span<const std::uint16_t> indices, const Material* material) const;
     std::uint64_t context() const;
+    /// The triangles that draw `sprite` where it may show anything, or whole where the list does not trim, or none
+    /// where that is its rectangle.
+    const SpriteMesh* drawnMesh(const Sprite& sprite, const Affine& toWorld, const Material* material) const;
 
     Rect viewport_, view_;
+    Trim trim_;
+    std::vector<Vertex> meshVertices_;
     std::vector<Command> commands_;
     std::vector<Rect> clips_;
     /// The keys of the masks that are open, and where each one's commands begin.

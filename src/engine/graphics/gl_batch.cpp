@@ -20,7 +20,7 @@ constexpr int noUnit = -1;
 /// How near, in halvings, a picture may be drawn to the bound between two of its copies for the batch to choose the
 /// copy itself: on Mesa's software renderer, whose reckoning it follows, and elsewhere, where it chooses only the
 /// full size, with room for the driver's own ways.
-constexpr float softwareCopyMargin = 0.05f, copyMargin = 0.25f;
+constexpr float softwareCopyMargin = 0.05f, generalCopyMargin = 0.25f;
 
 std::array<std::uint8_t, 4> premultiplied(Color color) {
     const float alpha = std::clamp(color.a, 0.0f, 1.0f) * 255;
@@ -201,21 +201,19 @@ std::optional<int> GlBatch::copyRead(const TexturePtr& texture, std::span<const 
     const Vec2 texels(texture->width(), texture->height()), pixelsPerUnit = viewport_.size() / view_.size();
     std::optional<int> copy;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
-        const Vec2 across = (b.position - a.position) * pixelsPerUnit, up = (c.position - a.position) * pixelsPerUnit;
-        const Vec2 texelsAcross = (b.uv - a.uv) * texels, texelsUp = (c.uv - a.uv) * texels;
-        const float determinant = across.x * up.y - across.y * up.x;
-        if (std::abs(determinant) < 1e-6f) continue;
-        // The texels that one pixel's step to the right, and one upwards, passes over.
-        const Vec2 perX = (texelsAcross * up.y - texelsUp * across.y) / determinant;
-        const Vec2 perY = (texelsUp * across.x - texelsAcross * up.x) / determinant;
-        const std::optional<int> read =
-            nursery::copyRead(perX, perY, lastMipmap, onMesaSoftware_ ? softwareCopyMargin : copyMargin);
+        const auto steps =
+            texelSteps(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], texels, pixelsPerUnit);
+        if (!steps) continue;
+        const std::optional<int> read = nursery::copyRead(steps->first, steps->second, lastMipmap, copyMargin());
         // Elsewhere only the full size is chosen; which smaller copy the driver reads is left to it.
         if (!read || (!onMesaSoftware_ && *read > 0) || (copy && read != copy)) return std::nullopt;
         copy = read;
     }
     return copy.value_or(0);
+}
+
+float GlBatch::copyMargin() const {
+    return onMesaSoftware_ ? softwareCopyMargin : generalCopyMargin;
 }
 
 int GlBatch::unitFor(const TexturePtr& texture, int copy, bool large) {

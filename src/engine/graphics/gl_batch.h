@@ -27,6 +27,10 @@ public:
     /// for what lies under `covers`, which what is drawn next fills. It is a copy, not counted among the draw calls.
     void copy(unsigned picture, Vec2 size, std::span<const Rect> covers = {});
 
+    /// How near, in halvings, a picture may be drawn to the bound between two of its copies for the batch to tell
+    /// which the driver reads.
+    float copyMargin() const;
+
     void sprite(const Sprite& sprite, const Affine& toWorld, Color tint, const Material* material) override;
     void triangles(const TexturePtr& texture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
                    const Material* material) override;

@@ -3,6 +3,7 @@
 #include "engine/base/faults.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/quad.h"
+#include "engine/graphics/sprite_shape.h"
 #include "engine/graphics/texture_storage.h"
 #include "engine/storage/content.h"
 
@@ -51,6 +52,9 @@ Sprite Sprite::find(std::string_view path) {
         const Vec2 opaqueCorner = corner + Vec2(entry->opaque.min.x, entry->size.y - entry->opaque.max.y);
         sprite.opaque = {opaqueCorner / entry->pageSize, (opaqueCorner + entry->opaque.size()) / entry->pageSize};
     }
+    if (!entry->shape.empty() || !entry->fullSizeShape.empty())
+        sprite.shape = std::make_shared<const SpriteShape>(
+            SpriteShape{meshesOf(entry->shape, entry->size), meshesOf(entry->fullSizeShape, entry->size)});
     const Vec2 pivot(entry->pivot.x, entry->size.y - entry->pivot.y);
     const float pagePixelsPerUnit = entry->scale * pixelsPerUnit;
     sprite.bounds = {-pivot / pagePixelsPerUnit, (entry->size - pivot) / pagePixelsPerUnit};
@@ -93,6 +97,7 @@ Sprite Sprite::within(Rect area) const {
     part.texture->storage().mipmapped = storage.mipmapped;
     part.uv = {Vec2(0), Vec2(1)};
     part.opaque = {};
+    part.shape = nullptr;
     part.bounds = {bounds.min + (from - least) / perUnit, bounds.min + (to - least) / perUnit};
     return part;
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/graphics/texture.h"
 
 namespace nursery {
+
+struct SpriteShape;
 
 /// A part of a texture with a size and a pivot. It is a cheap value; an empty one draws nothing.
 struct Sprite {
@@ -18,6 +21,8 @@ struct Sprite {
     /// A part, in texture coordinates like `uv`, that every read of the texture's pixels as they came finds opaque,
     /// at any size; empty where none is known.
     Rect opaque;
+    /// Where it may show anything; none where that is all of it, or not known.
+    std::shared_ptr<const SpriteShape> shape;
 
     /// The sprite of a resource path; a missing one is recorded as a fault and is empty.
     static Sprite load(std::string_view path);

@@ -1,5 +1,7 @@
 #include "engine/storage/content.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -43,6 +45,29 @@ Vec2 vectorOf(const Json& pair) {
     return {pair.at(0).get<float>(), pair.at(1).get<float>()};
 }
 
+/// Bands that lie in order inside the sprite, each with runs in order inside it.
+std::vector<Band> bandsOf(const Json& entry, const char* key, Vec2 size) {
+    const auto found = entry.find(key);
+    if (found == entry.end()) return {};
+    std::vector<Band> bands;
+    for (const Json& row : *found) {
+        Band band{row.at(0).get<int>(), row.at(1).get<int>(), {}};
+        bool fits = row.size() % 2 == 0 && band.top < band.bottom && band.bottom <= size.y &&
+                    (bands.empty() ? band.top >= 0 : band.top >= bands.back().bottom);
+        for (std::size_t at = 2; fits && at < row.size(); at += 2) {
+            band.runs.emplace_back(row.at(at).get<int>(), row.at(at + 1).get<int>());
+            const auto [left, right] = band.runs.back();
+            fits = left < right && right <= size.x &&
+                   (at == 2 ? left >= 0 : left > band.runs[band.runs.size() - 2].second);
+        }
+        if (!fits || band.runs.empty())
+            throw std::runtime_error(
+                fmt::format("the {} of the sprite {} does not lie in order inside it", key, entry.at("path").dump()));
+        bands.push_back(std::move(band));
+    }
+    return bands;
+}
+
 SpriteEntry spriteOf(const Json& entry, fs::path page) {
     SpriteEntry sprite{.page = std::move(page),
                        .pageSize = vectorOf(entry.at("page")),
@@ -57,6 +82,8 @@ SpriteEntry spriteOf(const Json& entry, fs::path page) {
         if (!whole.contains(sprite.opaque.min) || !whole.contains(sprite.opaque.max))
             throw std::runtime_error("the opaque part of the sprite " + entry.at("path").dump() + " lies outside it");
     }
+    sprite.shape = bandsOf(entry, "shape", sprite.size);
+    sprite.fullSizeShape = bandsOf(entry, "fullSizeShape", sprite.size);
     const Vec2 far = sprite.corner + sprite.size;
     if (std::min({sprite.scale, sprite.size.x, sprite.size.y}) <= 0 || std::min(sprite.corner.x, sprite.corner.y) < 0 ||
         far.x > sprite.pageSize.x || far.y > sprite.pageSize.y) {

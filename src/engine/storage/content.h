@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -14,6 +15,12 @@ namespace nursery::content {
 
 enum class Kind { Sprite, Clip, Rig, Record };
 
+/// Rows of a sprite, from `corner`'s row, and the runs of their columns, each from its left to past its right.
+struct Band {
+    int top = 0, bottom = 0;
+    std::vector<std::pair<int, int>> runs;
+};
+
 /// Where a baked sprite lies. Measures are in pixels of its page, from the top left.
 struct SpriteEntry {
     std::filesystem::path page; ///< A PNG with straight alpha.
@@ -23,6 +30,9 @@ struct SpriteEntry {
     float scale = 1; ///< Page pixels to the design pixel.
     /// From `corner`: a part that every read of the picture finds opaque, at any size. Empty where there is none.
     Rect opaque;
+    /// Bands outside which every read of the picture finds it wholly clear: at any size, and at its full size or
+    /// larger. Empty where they would spare little.
+    std::vector<Band> shape, fullSizeShape;
 };
 
 /// A baked sound or piece of music.

@@ -4,6 +4,7 @@
 
 #include "art/atlas.h"
 #include "art/opaque.h"
+#include "art/shape.h"
 #include "job.h"
 
 namespace nursery::bake {
@@ -16,6 +17,18 @@ Sheet coarseBackgrounds(Sheet sheet) {
     });
     for (SpriteSource& sprite : sheet.sprites) sprite.scale = 1;
     return sheet;
+}
+
+/// Each band as its top and bottom and then the left and right of each run.
+void addShape(Json& entry, const char* key, const std::vector<Band>& bands) {
+    if (bands.empty()) return;
+    Json shape = Json::array();
+    for (const Band& band : bands) {
+        Json row{band.top, band.bottom};
+        for (const auto& [left, right] : band.runs) row.insert(row.end(), {left, right});
+        shape.push_back(std::move(row));
+    }
+    entry[key] = std::move(shape);
 }
 
 void addPages(Json& entries, const Sheet& sheet, const char* kind, const std::string& name, const fs::path& folder) {
@@ -36,6 +49,10 @@ void addPages(Json& entries, const Sheet& sheet, const char* kind, const std::st
                        {"scale", picture->source.scale}};
             if (const auto middle = opaqueMiddle(picture->image))
                 entry["opaque"] = {middle->x, middle->y, middle->width, middle->height};
+            // As drawn on a screen of the design's size.
+            const double perScreenPixel = picture->source.scale;
+            addShape(entry, "shape", shapeOf(picture->image, kAnySizeReach, perScreenPixel));
+            addShape(entry, "fullSizeShape", shapeOf(picture->image, kFullSizeReach, perScreenPixel));
             entries.push_back(std::move(entry));
         }
         writePng(std::move(image), folder / file);
