@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "art/pixel_counts.h"
+
 namespace nursery::bake {
 namespace {
 
@@ -12,20 +14,14 @@ constexpr int kLeastMiddle = 32 * 32;
 /// Whether every pixel within `kOpaqueInset` of each pixel, the pixel itself among them, is opaque.
 std::vector<bool> deepInside(const Image& image) {
     const int width = image.width, height = image.height;
-    // Counts of pixels that are not opaque, summed from the top left, with a row and a column of zeros before.
-    std::vector<int> sums(static_cast<size_t>(width + 1) * (height + 1));
-    const auto sum = [&](int x, int y) -> int& { return sums[static_cast<size_t>(y) * (width + 1) + x]; };
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            sum(x + 1, y + 1) = (image.at(x, y) >> 24 != 255) + sum(x, y + 1) + sum(x + 1, y) - sum(x, y);
+    const PixelCounts notOpaque(image, [](uint32_t pixel) { return pixel >> 24 != 255; });
 
     std::vector<bool> inside(static_cast<size_t>(width) * height);
     for (int y = kOpaqueInset; y < height - kOpaqueInset; ++y) {
         for (int x = kOpaqueInset; x < width - kOpaqueInset; ++x) {
             const int left = x - kOpaqueInset, top = y - kOpaqueInset;
             const int right = x + kOpaqueInset + 1, bottom = y + kOpaqueInset + 1;
-            inside[static_cast<size_t>(y) * width + x] =
-                sum(right, bottom) - sum(left, bottom) - sum(right, top) + sum(left, top) == 0;
+            inside[static_cast<size_t>(y) * width + x] = notOpaque.in(left, top, right, bottom) == 0;
         }
     }
     return inside;

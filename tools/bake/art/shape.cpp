@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include "art/pixel_counts.h"
+
 namespace nursery::bake {
 namespace {
 
@@ -24,20 +26,14 @@ constexpr double kOuterEdgeCost = 2, kInnerEdgeCost = 4;
 /// For each group of `kRows` rows, which columns lie within `reach` of a pixel that is not clear.
 std::vector<std::vector<bool>> reachedColumns(const Image& image, int reach) {
     const int width = image.width, height = image.height;
-    // Counts of pixels that are not clear, summed from the top left, with a row and a column of zeros before.
-    std::vector<int> sums(static_cast<size_t>(width + 1) * (height + 1));
-    const auto sum = [&](int x, int y) -> int& { return sums[static_cast<size_t>(y) * (width + 1) + x]; };
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            sum(x + 1, y + 1) = (image.at(x, y) >> 24 != 0) + sum(x, y + 1) + sum(x + 1, y) - sum(x, y);
+    const PixelCounts notClear(image, [](uint32_t pixel) { return pixel >> 24 != 0; });
 
     std::vector<std::vector<bool>> columns((height + kRows - 1) / kRows, std::vector<bool>(width));
     for (int y = 0; y < height; ++y) {
         const int top = std::max(0, y - reach), bottom = std::min(height, y + reach + 1);
         for (int x = 0; x < width; ++x) {
             const int left = std::max(0, x - reach), right = std::min(width, x + reach + 1);
-            if (sum(right, bottom) - sum(left, bottom) - sum(right, top) + sum(left, top) > 0)
-                columns[y / kRows][x] = true;
+            if (notClear.in(left, top, right, bottom) > 0) columns[y / kRows][x] = true;
         }
     }
     return columns;
