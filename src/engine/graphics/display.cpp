@@ -38,15 +38,16 @@ constexpr int framesKeptUnused = 60;
 
 /// Mesa's software renderer draws with a thread for each of the machine's processors, and more threads cost more in
 /// all than they spare, while each has time in hand: the window's tiles are shared among them, so each thread reads
-/// more of the pictures afresh. So it gets a thread for each `pixelsForAThread` of the window, between two and eight:
-/// at 1334x750 the title took about an eighth less with three than with eight, at 60 frames a second, and at
-/// 1920x1080 three came late now and then where four did not. A count of the player's own stays.
-constexpr double pixelsForAThread = 360'000;
+/// more of the pictures afresh. So it gets a thread for each whole `pixelsForAThread` of the window, between two and
+/// eight: two at 1334x750, where the title and the hub took 5 to 9 % less than with three and still showed 60 frames a
+/// second with ten other processes spinning, and six at 1920x1080, where five came late now and then under that load
+/// and six did not. A count of the player's own stays.
+constexpr double pixelsForAThread = 340'000;
 constexpr unsigned fewestThreads = 2, mostThreads = 8;
 
 /// `pixels` is the most that the window is opened with.
 void limitSoftwareThreads(double pixels) {
-    const auto wanted = unsigned(std::ceil(pixels / pixelsForAThread));
+    const auto wanted = unsigned(std::floor(pixels / pixelsForAThread));
     const unsigned threads =
         std::min(std::clamp(wanted, fewestThreads, mostThreads), std::max(std::thread::hardware_concurrency(), 1u));
     setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
