@@ -119,7 +119,17 @@ TEST_F(Drawing, BlendsTintsAndShowsEditedPixels) {
     place(root, striped({white}), {0, 0}).color = blue.withAlpha(0.5f);
     const TexturePtr edited = Texture::create(1, 2, red);
     place(root, Sprite::of(edited, 1), {3, 0});
-    expectFrame({{{-3, 0}, {0.75f, 0.25f, 0.25f}}, {{0, 0}, {0.25f, 0.25f, 0.75f}}, {{3, 0.8f}, red}});
+    // Corners of different colours blend across their triangles; those of one colour keep it.
+    root.add<Sketch>([](Batch& batch) {
+        const std::array<Vertex, 4> corners{
+            {{{-2, 2}, {}, red}, {{2, 2}, {}, blue}, {{2, 3}, {}, blue}, {{-2, 3}, {}, red}}};
+        batch.triangles(nullptr, corners, quadIndices);
+    });
+    expectFrame({{{-3, 0}, {0.75f, 0.25f, 0.25f}},
+                 {{0, 0}, {0.25f, 0.25f, 0.75f}},
+                 {{3, 0.8f}, red},
+                 {{-1, 2.5f}, {0.75f, 0, 0.25f}},
+                 {{1, 2.5f}, {0.25f, 0, 0.75f}}});
 
     edited->setPixel(0, 1, green);
     expectFrame({{{3, 0.8f}, green}, {{3, -0.8f}, red}});

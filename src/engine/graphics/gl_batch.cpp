@@ -262,7 +262,8 @@ void GlBatch::drawMaterial(const TexturePtr& texture, std::span<const Vertex> ve
     std::replace(textures_.begin(), textures_.end(), TexturePtr(), white_);
     copies_.assign(textures_.size(), 0);
 
-    const GLuint program = shaders_.use({.units = int(textures_.size()), .material = true, .cutOut = writingMask_});
+    const GLuint program = shaders_.use(
+        {.units = int(textures_.size()), .material = true, .cutOut = writingMask_, .tintBlends = tintBlends()});
     glUniform4f(glGetUniformLocation(program, "part"), part.min.x, part.min.y, part.size().x, part.size().y);
     glUniform2f(glGetUniformLocation(program, "offset"), material.textureOffset.x, material.textureOffset.y);
     submit(false);
@@ -275,8 +276,19 @@ void GlBatch::flush() {
         textures_.resize(unitCount, white_);
         copies_.resize(unitCount, 0);
     }
-    shaders_.use({.units = int(textures_.size()), .cutOut = writingMask_, .copiesChosen = copiesChosen_});
+    shaders_.use({.units = int(textures_.size()),
+                  .cutOut = writingMask_,
+                  .copiesChosen = copiesChosen_,
+                  .tintBlends = tintBlends()});
     submit(copiesChosen_);
+}
+
+bool GlBatch::tintBlends() const {
+    for (std::size_t i = 0; i + 2 < indices_.size(); i += 3) {
+        const auto& tint = corners_[indices_[i]].tint;
+        if (corners_[indices_[i + 1]].tint != tint || corners_[indices_[i + 2]].tint != tint) return true;
+    }
+    return false;
 }
 
 void GlBatch::submit(bool copiesChosen) {

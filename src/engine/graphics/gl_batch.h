@@ -62,6 +62,8 @@ private:
     /// The same with the program that is in use, reading the textures through samplers that set their copies where
     /// these are `copiesChosen`, or through their own.
     void submit(bool copiesChosen);
+    /// Whether some triangle of the coming call has corners of different colours.
+    bool tintBlends() const;
     /// Clears the stencil in the area that the batch draws in.
     void clearStencil();
     void applyMask() const;

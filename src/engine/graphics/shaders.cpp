@@ -5,6 +5,8 @@
 
 #include <array>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "engine/graphics/copy_read.h"
 
@@ -16,8 +18,8 @@ layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 cornerUv;
 layout(location = 2) in vec4 cornerTint;
 layout(location = 3) in int cornerUnit;
-out vec2 uv;
-out vec4 tint;
+across out vec2 uv;
+tinted out vec4 tint;
 flat out int unit;
 void main() {
     gl_Position = vec4(position, 0, 1);
@@ -31,8 +33,8 @@ precision highp float;
 )";
 
 constexpr const char* fragmentStart = R"(
-in vec2 uv;
-in vec4 tint;
+across in vec2 uv;
+tinted in vec4 tint;
 flat in int unit;
 uniform sampler2D pictures[8];
 uniform vec4 part;
@@ -85,9 +87,29 @@ std::string fragmentSource(Shaders::Variant variant) {
     return source + "}";
 }
 
-void attach(GLuint program, GLenum stage, const char* source) {
+bool hasExtension(std::string_view name) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i)
+        if (const auto* extension = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(i))))
+            if (extension == name) return true;
+    return false;
+}
+
+/// The version, and how the values from the corners are carried across a triangle. Everything lies flat on the
+/// screen, so they need no correction for perspective, which a software renderer otherwise works out for every pixel
+/// and every value; where the driver lets a shader say so, it is left out.
+std::string header(Shaders::Variant variant) {
+    static const bool straight = hasExtension("GL_NV_shader_noperspective_interpolation");
+    std::string text = indexesSamplers() ? "#version 320 es\n" : "#version 300 es\n";
+    if (straight) text += "#extension GL_NV_shader_noperspective_interpolation : require\n";
+    text += fmt::format("#define across {}\n", straight ? "noperspective" : "");
+    return text + fmt::format("#define tinted {}\n", variant.tintBlends ? "across" : "flat");
+}
+
+void attach(GLuint program, GLenum stage, const std::string& header, const char* source) {
     const GLuint shader = glCreateShader(stage);
-    const std::array lines{indexesSamplers() ? "#version 320 es" : "#version 300 es", source};
+    const std::array lines{header.c_str(), source};
     glShaderSource(shader, lines.size(), lines.data(), nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
@@ -96,8 +118,9 @@ void attach(GLuint program, GLenum stage, const char* source) {
 
 GLuint link(Shaders::Variant variant) {
     const GLuint program = glCreateProgram();
-    attach(program, GL_VERTEX_SHADER, vertexSource);
-    attach(program, GL_FRAGMENT_SHADER, fragmentSource(variant).c_str());
+    const std::string head = header(variant);
+    attach(program, GL_VERTEX_SHADER, head, vertexSource);
+    attach(program, GL_FRAGMENT_SHADER, head, fragmentSource(variant).c_str());
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);

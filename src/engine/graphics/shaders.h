@@ -19,6 +19,9 @@ public:
         /// Reads each picture through a sampler that sets which of its copies is read, with no reckoning of its own:
         /// where the batch knows the copy that the driver would read, for the same pixels with less work.
         bool copiesChosen = false;
+        /// Blends the corners' colours across each triangle, where some triangle's corners differ. Elsewhere each
+        /// takes its corners' one colour as it is, which spares a software renderer reckoning it for every pixel.
+        bool tintBlends = false;
 
         auto operator<=>(const Variant&) const = default;
     };
