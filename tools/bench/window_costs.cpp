@@ -47,9 +47,9 @@ std::string sizeText(Vec2 size) {
     return fmt::format("{}x{}", int(size.x), int(size.y));
 }
 
-/// Several rounds of one scene at one size, each beside the floor's round.
+/// Several rounds of one scene at one size, each beside the floor's.
 struct Rounds {
-    std::vector<double> cores, ratios, framesShown, late;
+    std::vector<double> cores, floorCores, ratios, framesShown, late;
 };
 
 } // namespace
@@ -92,23 +92,24 @@ void playInWindow(const std::string& scene, Vec2 size, double seconds) {
 void reportWindows(const std::vector<std::string>& scenes, const std::vector<Vec2>& sizes, int rounds, double seconds) {
     const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
     const std::string floor = (folder / "floor").string(), bench = (folder / "bench").string();
-    fmt::print("In a window, {} rounds of {:.0f} s, medians; \"ratio\" is to the floor's cores in the same round:\n\n",
+    fmt::print("In a window, {} rounds of {:.0f} s, medians; \"ratio\" is to the floor's cores just before:\n\n",
                rounds, seconds);
     fmt::print("| {:<20} | {:>9} | {:>10} | {:>11} | {:>5} | {:>8} | {:>6} |\n", "scene", "size", "game cores",
                "floor cores", "ratio", "frames/s", "late %");
     fmt::print("|---|--:|--:|--:|--:|--:|--:|\n");
     for (const Vec2 size : sizes) {
         std::map<std::string, Rounds> results;
-        std::vector<double> floorCores;
         for (int round = 0; round < rounds; ++round) {
-            const WindowCosts floorCosts =
-                measure(fmt::format("'{}' --size {} --seconds {}", floor, sizeText(size), seconds));
-            floorCores.push_back(floorCosts.cores);
+            // The floor just before each scene, as what the machine's other work and its clocks make of a core
+            // changes from one minute to the next.
             for (const std::string& scene : scenes) {
+                const WindowCosts floorCosts =
+                    measure(fmt::format("'{}' --size {} --seconds {}", floor, sizeText(size), seconds));
                 const WindowCosts costs = measure(
                     fmt::format("'{}' --play '{}' --size {} --seconds {}", bench, scene, sizeText(size), seconds));
                 Rounds& result = results[scene];
                 result.cores.push_back(costs.cores);
+                result.floorCores.push_back(floorCosts.cores);
                 result.ratios.push_back(costs.cores / floorCosts.cores);
                 result.framesShown.push_back(costs.framesShown);
                 result.late.push_back(costs.late * 100);
@@ -117,7 +118,7 @@ void reportWindows(const std::vector<std::string>& scenes, const std::vector<Vec
         for (const std::string& scene : scenes) {
             const Rounds& result = results[scene];
             fmt::print("| {:<20} | {:>9} | {:10.2f} | {:11.2f} | {:5.2f} | {:8.1f} | {:6.1f} |\n", scene,
-                       sizeText(size), median(result.cores), median(floorCores), median(result.ratios),
+                       sizeText(size), median(result.cores), median(result.floorCores), median(result.ratios),
                        median(result.framesShown), median(result.late));
         }
         std::fflush(stdout);
