@@ -45,13 +45,28 @@ constexpr int framesKeptUnused = 60;
 constexpr double pixelsForAThread = 340'000;
 constexpr unsigned fewestThreads = 2, mostThreads = 8;
 
-/// `pixels` is the most that the window is opened with.
-void limitSoftwareThreads(double pixels) {
-    const auto wanted = unsigned(std::floor(pixels / pixelsForAThread));
-    const unsigned threads =
-        std::min(std::clamp(wanted, fewestThreads, mostThreads), std::max(std::thread::hardware_concurrency(), 1u));
-    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
-}
+/// Gives the driver its threads while a display opens, where the player has not chosen a count, and then takes the
+/// setting back: the driver reads it once, and the programs that the game starts, such as a browser, choose their own.
+class SoftwareThreads {
+public:
+    /// `pixels` is the most that the window is opened with.
+    explicit SoftwareThreads(double pixels) : chosen_(std::getenv(variable) != nullptr) {
+        if (chosen_) return;
+        const auto wanted = unsigned(std::floor(pixels / pixelsForAThread));
+        const unsigned threads =
+            std::min(std::clamp(wanted, fewestThreads, mostThreads), std::max(std::thread::hardware_concurrency(), 1u));
+        setenv(variable, std::to_string(threads).c_str(), 1);
+    }
+    ~SoftwareThreads() {
+        if (!chosen_) unsetenv(variable);
+    }
+    SoftwareThreads(const SoftwareThreads&) = delete;
+    SoftwareThreads& operator=(const SoftwareThreads&) = delete;
+
+private:
+    static constexpr const char* variable = "LP_NUM_THREADS";
+    bool chosen_;
+};
 
 /// The pixels of a window opened at `size`, or of the whole screen.
 double windowPixels(Vec2 size, Display::Mode mode) {
@@ -99,8 +114,8 @@ Display::Display(const std::string& title, Vec2 size, Mode mode) {
     heap::configure();
     try {
         startVideo(mode == Mode::Offscreen);
-        // Before the window, whose drawing starts the driver.
-        limitSoftwareThreads(windowPixels(size, mode));
+        // Before the window, whose drawing starts the driver, and until its context is made.
+        const SoftwareThreads threads(windowPixels(size, mode));
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
